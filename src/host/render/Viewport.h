@@ -1,0 +1,20 @@
+#pragma once
+
+#include "base/Vec2.h"
+#include "base/Watch.h"
+
+namespace lumenfold::host {
+
+/// The part of a render target that a layer draws into, and the units in which it is measured.
+/// It begins at the target's corner where both view axes are -1, and may reach beyond the target.
+struct Viewport : Watchable {
+    /// In pixels.
+    Vec2 size{1.0, 1.0};
+    /// The units that it spans without a perspective camera: centred on the origin, y upward.
+    /// Through a perspective camera the picture shrinks by the ratio of this to the size.
+    Vec2 scale{1.0, 1.0};
+    /// Shifts the picture, in view units: each axis runs from -1 to 1.
+    Vec2 offset;
+};
+
+}  // namespace lumenfold::host
