@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "host/audio/SoundSystem.h"
+
+namespace lumenfold {
+class Log;
+}
+
+namespace lumenfold::host {
+
+class DecoderThread;
+class DeviceOutput;
+class DiscardOutput;
+
+/// Sound in real time, on the system's default device. Where there is none, or when it goes away,
+/// the sound is mixed at the same pace and thrown away, so whatever follows the music goes on.
+class DesktopSound final : public SoundSystem {
+public:
+    explicit DesktopSound(Core& core);
+    ~DesktopSound() override;
+
+    void update() override;
+
+    bool hasDevice() const { return mDevice != nullptr; }
+
+private:
+    void goOnWithoutDevice(std::string_view reason);
+
+    const Log& mLog;
+    std::unique_ptr<DecoderThread> mDecoderThread;
+    /// Exactly one of these two drives the mixer.
+    std::unique_ptr<DeviceOutput> mDevice;
+    std::unique_ptr<DiscardOutput> mDiscard;
+};
+
+}  // namespace lumenfold::host
