@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -127,11 +128,18 @@ public:
 
 private:
     std::optional<std::size_t> findField(const Value& key) const;
+    template <typename Predicate>
+    std::optional<std::size_t> findField(std::size_t hash, Predicate matches) const;
+    void indexFields();
     void setField(const Value& key, Value value);
     void absorbFollowingFields();
+    void spillItemsFrom(int index);
 
     std::vector<Value> mItems;
     std::vector<Entry> mFields;
+    /// Places in `mFields` by the hash of their key. Only large tables have one, which keeps a
+    /// document of very many fields from taking quadratic time to read.
+    std::unordered_multimap<std::size_t, std::size_t> mFieldIndex;
     Placement mPlacement;
 };
 

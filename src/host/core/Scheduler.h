@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/core/Task.h"
@@ -74,7 +75,7 @@ public:
 private:
     void suspend(std::coroutine_handle<> waiter, double seconds);
     void resume(RunningTask& task);
-    Task runTimer(double delay, bool repeat, std::function<void()> callback);
+    Task runTimer(double dueTime, std::optional<double> period, std::function<void()> callback);
 
     std::vector<std::shared_ptr<RunningTask>> mTasks;
     RunningTask* mCurrent = nullptr;

@@ -21,6 +21,8 @@ public:
     Vec2 update(Vec2 held, double seconds);
 
 private:
+    void glideToward(double target, double seconds);
+
     bool mIsDeflected = false;
     double mAngle = 0.0;
     /// Signed: positive from +x toward +y.
