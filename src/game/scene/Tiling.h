@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Constants.h"
+
+namespace lumenfold {
+
+/// How the lattices of the grid and the charge field divide the screen.
+struct Tiling {
+    /// The cells across the screen.
+    double tileSize;
+    double spacing;
+    /// Neither is rounded.
+    double columns;
+    double rows;
+
+    /// For the screen and the visual quality of now.
+    static Tiling of(const Constants& constants) {
+        const double tileSize = constants.VisualQuality == VisualQualityLevelUltra ? 64.0 : 28.0;
+        const double spacing = constants.NativeScreenWidth / tileSize;
+        return {tileSize, spacing, constants.NativeScreenWidth / spacing,
+                constants.NativeScreenHeight / spacing};
+    }
+};
+
+}  // namespace lumenfold

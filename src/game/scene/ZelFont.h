@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+
+namespace lumenfold {
+
+namespace host {
+class Deck;
+class Prop;
+}  // namespace host
+
+namespace CVCommon {
+class Graphics;
+}
+
+/// The block font, in which the player reads everything. It has lower-case letters, digits, "!" and
+/// "_"; "." is the gap between words, "(" the percent sign, "-" and "^" the arrows to the left and
+/// right, and ";" the done mark. Any other character is a blank.
+///
+/// A letter of size S at (x, y) fills the square from x to x + S and from y - S to y. For a row of
+/// letters see `BlockWord`.
+class ZelFont {
+public:
+    /// The size of a letter at scale 1.
+    static constexpr double kGlyphSize = 128.0;
+
+    explicit ZelFont(CVCommon::Graphics& graphics) : mGraphics(graphics) {}
+
+    void Init();
+
+    /// Makes a prop show a character.
+    void SetGlyph(host::Prop& prop, char character) const;
+    /// Scales a glyph's prop so that it stands upright at a letter size.
+    static void SetLetterSize(host::Prop& prop, double size);
+
+private:
+    CVCommon::Graphics& mGraphics;
+    const host::Deck* mFontDeck = nullptr;
+    /// The frame of each byte; 0 shows nothing.
+    std::array<int, 256> mFrames{};
+};
+
+}  // namespace lumenfold
