@@ -105,7 +105,6 @@ DesktopInput::~DesktopInput() {
 }
 
 DesktopInput::Requests DesktopInput::poll(double seconds) {
-    mDevices.keyboard.endFrame();
     Requests requests;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         requests.quit = requests.quit || event.type == SDL_QUIT;

@@ -49,8 +49,13 @@ public:
         return isKnown(key) && mPressed[static_cast<std::size_t>(key)];
     }
 
+    /// Whether `character` was typed in this frame. A capital is its letter with shift held.
+    bool wasTyped(char character) const;
+
     /// For whoever feeds the keyboard.
     void report(Key key, bool down);
+    /// Reports the presses and releases that type `character`.
+    void type(char character);
     void endFrame() { mPressed.reset(); }
 
     std::function<void(Key key, bool down)> onKey;
@@ -60,6 +65,7 @@ private:
 
     std::bitset<keys::kCount> mDown;
     std::bitset<keys::kCount> mPressed;
+    std::bitset<keys::kCount> mPressedWithShift;
 };
 
 /// A notch of the wheel is a press and a release of its button.

@@ -52,6 +52,7 @@ TEST_F(DesktopInputTest, KeysStandInForThePadAndNoTapIsLost) {
     EXPECT_THAT(devices.pad.sticks, testing::ElementsAre(Vec2{1, 0}, Vec2{}));
     EXPECT_TRUE(devices.pad.button(PadButton::O));
 
+    devices.keyboard.endFrame();
     EXPECT_FALSE(input.poll(kStep).back);
     EXPECT_EQ(devices.pad.sticks[0], (Vec2{1, 0}));
     EXPECT_FALSE(devices.pad.button(PadButton::O));
