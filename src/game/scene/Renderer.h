@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/scene/Backdrop.h"
 #include "game/scene/Stage.h"
 #include "host/core/Task.h"
 #include "host/render/CallbackDeck.h"
@@ -12,12 +13,39 @@
 
 namespace lumenfold {
 
+namespace host {
+class Device;
+class FrameLoop;
+}  // namespace host
+
+namespace native {
+class CVEffects;
+}
+
+namespace CVCommon {
+class Graphics;
+}
+
+class Log;
+class ParticleSystem;
+class ParticleSystemManager;
 struct Constants;
 
 /// Opens the window, sets up the stage and keeps it at the screen's size, and calls whatever is
 /// drawn by hand. A module that only places props needs no more of it than the `Stage`.
 class Renderer : public Stage {
 public:
+    struct Dependencies {
+        const Log& log;
+        host::FrameLoop& frameLoop;
+        host::Device& device;
+        CVCommon::Graphics& graphics;
+        Constants& constants;
+        native::CVEffects& effectsRuntime;
+        const ParticleSystem& particleSystem;
+        ParticleSystemManager& particleSystemManager;
+    };
+
     /// Takes the screen's new size in pixels.
     using ResizeCallback = std::function<void(double width, double height)>;
 
@@ -31,13 +59,16 @@ public:
         std::function<void(host::Canvas&)> debug{};
     };
 
+    explicit Renderer(const Dependencies& dependencies) : mUses(dependencies) {}
+
     /// Opens the window. Throws `host::DisplayError`.
     void PreInit();
     /// `onResize` is called after each rescale that a resize of the window has caused.
     void Init(ResizeCallback onResize);
     void SetDrawCallbacks(DrawCallbacks callbacks) { mDrawCallbacks = std::move(callbacks); }
 
-    /// Works out the drawing area in `Constants` and sizes the stage, but none of the modules.
+    /// Works out the drawing area in `Constants` and sizes the stage, but none of the modules. A
+    /// width or height of 0 is ignored.
     void ScaleScreen(double width, double height);
     /// Applies the screen-buffer limit and the frame rate of `VisualQuality`.
     void VisualQualityChange();
@@ -50,7 +81,39 @@ public:
     Vec2 GetHalfScreenSize() const { return GetScreenSize() * 0.5; }
 
 private:
+    /// A prop through which a layer calls the renderer when its turn has come.
+    struct DrawHook {
+        void Install(host::Layer& layer, std::function<void(host::Canvas&)> callback);
+
+        host::CallbackDeck deck;
+        host::Prop prop;
+    };
+
+    void CreateCamera();
+    void CreateBuffers();
+    void CreateSceneLayer(host::Layer& layer, const std::shared_ptr<host::FrameBuffer>& buffer,
+                          host::Layer::SortMode sortMode);
+    void CreateOverlayLayers();
+
+    void PlaceCamera(double width);
+    void SizeWindowViewports();
+    void SizeBufferViewports();
+    void OnScreenResize(double width, double height);
+
+    void Draw(host::Canvas& canvas) const;
+    void DrawBackground();
+    void DrawScore(host::Canvas& canvas) const;
+
+    Dependencies mUses;
+    /// Stands in for the overlay when there are no post effects.
+    std::optional<host::Layer> mPlainLetterboxLayer;
+    Backdrop mBackgroundColorQuad;
+    DrawHook mGameDeck;
+    DrawHook mBackgroundDeck;
+    DrawHook mScoreDeck;
     DrawCallbacks mDrawCallbacks;
+    ResizeCallback onResizeCallback;
+    std::vector<std::shared_ptr<host::Texture>> tPreloadedTextures;
 };
 
 }  // namespace lumenfold

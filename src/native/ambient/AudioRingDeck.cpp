@@ -11,17 +11,13 @@ namespace {
 
 constexpr std::size_t kBarsPerHalf = AudioRingDeck::kBarsPerQuarter * 2;
 constexpr std::size_t kBarCount = kBarsPerHalf * 2;
+constexpr std::size_t kBandsPerBar = 4;
 /// The share of its level that a bar keeps in an update without sound.
 constexpr double kLevelKept = 0.8;
 /// The length of a bar at level 1 and scale 1, in heights of the area.
-constexpr double kFullLength = 0.5;
+constexpr double kFullLength = 0.6;
 /// The share of its stretch of the ring that a bar covers.
 constexpr double kBarFill = 0.8;
-
-/// The first band of a bar. Low bars have a band each, and higher ones ever more, as the ear has.
-std::size_t firstBand(std::size_t bar) {
-    return bar + bar * bar * bar / 128;
-}
 
 host::Vertex vertexAt(Vec2 place, float u, float v, host::PackedColor color) {
     return {static_cast<float>(place.x), static_cast<float>(place.y), 0.0F, u, v, color};
@@ -36,13 +32,13 @@ void AudioRingDeck::SetDimensions(double width, double height, double ringRadius
 
 void AudioRingDeck::Update() {
     for (std::size_t bar = 0; bar < kBarsPerQuarter; ++bar) {
-        const std::size_t end = std::min(firstBand(bar + 1), mSpectrum.size());
-        double sum = 0.0;
-        for (std::size_t band = firstBand(bar); band < end; ++band) {
-            sum += mSpectrum[band];
+        const std::size_t end = std::min((bar + 1) * kBandsPerBar, mSpectrum.size());
+        double loudest = 0.0;
+        for (std::size_t band = bar * kBandsPerBar; band < end; ++band) {
+            loudest = std::max(loudest, mSpectrum[band]);
         }
         // The root keeps the quiet treble in sight beside the bass.
-        mLevels[bar] = std::max(std::sqrt(std::max(sum, 0.0)), mLevels[bar] * kLevelKept);
+        mLevels[bar] = std::max(std::sqrt(loudest), mLevels[bar] * kLevelKept);
     }
 }
 

@@ -20,7 +20,7 @@ class AudioRingDeck final : public host::Deck {
 public:
     static constexpr std::size_t kBarsPerQuarter = 16;
 
-    /// `spectrum` holds the levels from low to high frequency, and is read anew by every `Update`.
+    /// `spectrum` holds 64 levels from low to high frequency, and is read anew by every `Update`.
     explicit AudioRingDeck(const std::vector<double>& spectrum) : mSpectrum(spectrum) {}
 
     void SetTexture(std::shared_ptr<host::Texture> texture) { mTexture = std::move(texture); }
