@@ -35,11 +35,8 @@ void Glow::EaseColor(std::span<host::Prop> sprites) {
 void Glow::CreateSprites(std::span<host::Prop> sprites, std::string_view frame) {
     mHasSprites = true;
     const auto sheet = mGraphics.loadSpriteSheet("Images/misc", true);
-    if (!sheet) {
-        return;
-    }
     for (host::Prop& sprite : sprites) {
-        SHOWFRAME
+        CVCommon::showFrame(sprite, sheet.get(), frame);
         sprite.setColor(mColor);
         sprite.setBlendMode(host::kBlendAdd);
         mStage.mUILayer.insertProp(sprite);

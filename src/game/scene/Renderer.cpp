@@ -42,7 +42,11 @@ void Renderer::PreInit() {
     Constants& constants = mUses.constants;
     mTrueScreenWidth = constants.ValidDrawWidth;
     mTrueScreenHeight = constants.ValidDrawHeight;
-    WINDOW
+    const auto viewports = mUses.graphics.createWindow(
+        "lumenfold", static_cast<int>(mTrueScreenWidth), static_cast<int>(mTrueScreenHeight),
+        [this](int width, int height) { OnScreenResize(width, height); });
+    mGameViewport = &viewports.game;
+    mUIViewport = &viewports.ui;
     constants.NativeScreenWidth = mGameViewport->size.x;
     constants.NativeScreenHeight = mGameViewport->size.y;
 }

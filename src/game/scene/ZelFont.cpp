@@ -6,21 +6,12 @@
 namespace lumenfold {
 
 void ZelFont::Init() {
-    const auto sheet = mGraphics.loadSpriteSheet("Images/BlockFont", true);
-    if (!sheet) {
-        return;
-    }
-    mFontDeck = SHEETDECK;
-    for (const auto& [name, frame] : sheet->names) {
-        if (name.size() == 1) {
-            mFrames[static_cast<unsigned char>(name.front())] = frame;
-        }
-    }
+    mFontDeck = mGraphics.loadSpriteSheet("Images/BlockFont", true);
 }
 
 void ZelFont::SetGlyph(host::Prop& prop, char character) const {
-    prop.setDeck(mFontDeck);
-    prop.setIndex(mFrames[static_cast<unsigned char>(character)]);
+    prop.setDeck(mFontDeck.get());
+    prop.setIndex(mFontDeck ? mFontDeck->indexOf({&character, 1}) : 0);
 }
 
 void ZelFont::SetLetterSize(host::Prop& prop, double size) {

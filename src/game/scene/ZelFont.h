@@ -1,17 +1,17 @@
 #pragma once
 
-#include <array>
+#include <memory>
 
 namespace lumenfold {
 
 namespace host {
-class Deck;
 class Prop;
 }  // namespace host
 
 namespace CVCommon {
 class Graphics;
-}
+class SpriteSheet;
+}  // namespace CVCommon
 
 /// The block font, in which the player reads everything. It has lower-case letters, digits, "!" and
 /// "_"; "." is the gap between words, "(" the percent sign, "-" and "^" the arrows to the left and
@@ -35,9 +35,8 @@ public:
 
 private:
     CVCommon::Graphics& mGraphics;
-    const host::Deck* mFontDeck = nullptr;
-    /// The frame of each byte; 0 shows nothing.
-    std::array<int, 256> mFrames{};
+    /// Null before `Init`, and when the font could not be loaded.
+    std::shared_ptr<const CVCommon::SpriteSheet> mFontDeck;
 };
 
 }  // namespace lumenfold
