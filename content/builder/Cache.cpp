@@ -1,23 +1,16 @@
 #include "builder/Cache.h"
 
 #include <algorithm>
-#include <array>
 
-#include <fmt/format.h>
-#include <openssl/sha.h>
+#include <fmt/core.h>
 
 #include "builder/FileLock.h"
+#include "builder/Hash.h"
 
 namespace lumenfold::content {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string hashOf(std::string_view bytes) {
-    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
-    return fmt::format("{:02x}", fmt::join(digest, ""));
-}
 
 bool holdsOutputs(const Path& folder, const Job& job) {
     return std::all_of(job.outputs.begin(), job.outputs.end(),
