@@ -25,8 +25,9 @@ protected:
     void draw(const Path& name, std::string_view shapes, int width = 40, int height = 30) {
         mCheckout.write(
             "assets" / name,
-            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{}</svg>)",
-                        width, height, shapes));
+            fmt::format(
+                R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">{}</svg>)", width,
+                height, shapes));
     }
 
     Result<> build() { return mCheckout.build(*planAssets(mCheckout.settings.sources)); }
@@ -92,7 +93,8 @@ TEST_F(AssetRuleTest, TheFrameTableLeadsToEachTrimmedDrawing) {
 TEST_F(AssetRuleTest, ALayoutNamesPlacesAndTurnsAFrameAndTheOthersKeepClear) {
     draw("Set.atlas/patch.svg", kPatch);
     for (int index = 0; index < 30; ++index) {
-        draw(fmt::format("Set.atlas/{}.svg", index), kFilled, 60 + index * 7 % 150, 180 - index * 5);
+        draw(fmt::format("Set.atlas/{}.svg", index), kFilled, 60 + index * 7 % 150,
+             180 - index * 5);
     }
     mCheckout.write("assets/Set.atlas/layout.lua", R"(return { frames = {
         patch = { name = "!", at = { 100, 50 }, keep = { 4, 8, 22, 10 }, rotated = true } } })");

@@ -109,8 +109,8 @@ TEST_F(BuilderTest, RunsJobsSideBySide) {
         secondStarted.release();
         return {};
     };
-    EXPECT_TRUE(
-        mCheckout.build({{.name = "first", .action = first}, {.name = "second", .action = second}}));
+    EXPECT_TRUE(mCheckout.build(
+        {{.name = "first", .action = first}, {.name = "second", .action = second}}));
 }
 
 TEST_F(BuilderTest, NamesEveryFailureFinishesTheRestAndTriesAgain) {
