@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/Rect.h"
 #include "base/Watch.h"
@@ -20,6 +21,13 @@ public:
 
     /// The extent of an entry in model space, if it has one.
     virtual std::optional<Box> bounds(int /*index*/) const { return std::nullopt; }
+
+protected:
+    /// The entry of an index from 1, or null.
+    template <typename Entry>
+    static const Entry* entryAt(const std::vector<Entry>& entries, int index) {
+        return index >= 1 && index <= std::ssize(entries) ? entries.data() + (index - 1) : nullptr;
+    }
 };
 
 }  // namespace lumenfold::host

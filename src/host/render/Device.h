@@ -11,13 +11,16 @@
 #include "base/Color.h"
 #include "base/Log.h"
 #include "base/Result.h"
+#include "base/Watch.h"
 #include "host/render/Display.h"
 #include "host/render/Image.h"
 #include "host/render/Shader.h"
 
 namespace lumenfold::host {
 
+class FrameBuilder;
 class Layer;
+class Rasterizer;
 class Texture;
 
 /// Thrown when the window or its OpenGL context cannot be had; the text says why in one line.
@@ -44,6 +47,7 @@ public:
         std::size_t bytes = 0;
     };
 
+    /// The display must outlive the device.
     Device(Display& display, Log& log);
     ~Device();
 
@@ -64,19 +68,38 @@ public:
     void setClearColor(std::optional<Color> color);
     void setBuiltinShader(BuiltinShader kind, std::shared_ptr<Shader> shader);
     /// Sets aside the room that a busy frame of the game needs, so that play never allocates it.
+    /// From here on the built-in shaders are trusted to give texture times colour, so that a white
+    /// texture need not be sampled and a plain backdrop can be cleared to rather than drawn.
     void initDeviceForZel();
     /// Makes the device's copy of a texture now, if there is a context, not at its first draw.
     void prepare(Texture& texture);
 
     /// Builds the frame, and shows it on a display that shows frames.
     void drawFrame(double elapsedTime);
-    /// Rasterises the frame built last, without running any callback again.
+    /// Rasterises the frame built last, without running any callback again. Where no frames are
+    /// shown, a frame buffer that keeps its content holds only the frames that were captured.
     Result<Image> capture();
 
     /// Of the frame built last.
     FrameStats frameStats() const;
     /// Layers, props, textures, frame buffers, shaders and materials.
     std::vector<ObjectCount> census() const;
+
+private:
+    /// Makes the context current, and the rasteriser if there is none yet.
+    Result<> activate();
+    Result<> rasterize();
+
+    Display& mDisplay;
+    Log& mLog;
+    PixelSize mReportedSize;
+    std::function<void(PixelSize)> mResizeListener;
+    std::vector<Watch<Layer>> mPasses;
+    std::optional<Color> mClearColor = kBlack;
+    BuiltinShaders mBuiltinShaders;
+    std::unique_ptr<FrameBuilder> mBuilder;
+    std::unique_ptr<Rasterizer> mRasterizer;
+    bool mIsFrameRasterized = false;
 };
 
 }  // namespace lumenfold::host

@@ -7,6 +7,8 @@
 
 namespace lumenfold::host {
 
+class OffscreenContext;
+
 struct PixelSize {
     int width = 0;
     int height = 0;
@@ -25,7 +27,8 @@ public:
 
     /// Whether someone sees every frame. If not, a frame is rasterised only when it is captured.
     virtual bool showsFrames() const = 0;
-    /// Makes the display's OpenGL context the current one, creating it if need be.
+    /// Makes the display's OpenGL context the current one, creating it if need be. Its default
+    /// framebuffer has the size of the display.
     virtual Result<> makeCurrent() = 0;
     virtual void present() = 0;
 };
@@ -48,6 +51,7 @@ public:
 
 private:
     PixelSize mSize;
+    std::unique_ptr<OffscreenContext> mContext;
 };
 
 }  // namespace lumenfold::host

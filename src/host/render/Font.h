@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "host/render/Texture.h"
 
 namespace lumenfold::host {
+
+class TrueTypeFace;
+struct FontPages;
 
 /// Glyphs for text boxes; always held by a `std::shared_ptr`. An empty font draws nothing.
 class Font {
@@ -24,6 +28,22 @@ public:
     Result<> loadTrueType(const Files& files, std::string_view path);
 
     bool isEmpty() const;
+    /// The text size that the font was made for.
+    double size() const;
+
+    /// The glyphs that set `text` best at a size, or none from an empty font.
+    std::shared_ptr<const FontPages> pagesFor(double textSize, std::string_view text);
+    /// Changes with every load.
+    int revision() const { return mRevision; }
+
+private:
+    void clear();
+
+    std::shared_ptr<const FontPages> mBitmap;
+    std::unique_ptr<TrueTypeFace> mOutlines;
+    /// What has been drawn of the outlines, by its size in pixels.
+    std::map<int, std::shared_ptr<const FontPages>> mRasterized;
+    int mRevision = 0;
 };
 
 }  // namespace lumenfold::host

@@ -16,7 +16,7 @@ namespace lumenfold::host {
 
 /// How something is drawn; always held by a `std::shared_ptr`. What a material leaves open comes
 /// from the prop and its deck. Materials with equal content share draw calls.
-class Material {
+class Material : public std::enable_shared_from_this<Material> {
 public:
     struct ShaderValue {
         std::string name;
@@ -42,12 +42,15 @@ public:
         bool operator==(const Switch&) const = default;
     };
 
-    bool operator==(const Material&) const = default;
+    bool operator==(const Material& other) const;
 
     /// Each replaces the value of that name, or adds it.
     void setShaderValue(std::string_view name, ShaderValueType type, std::array<double, 4> numbers);
     void setShaderValue(std::string_view name, std::shared_ptr<Texture> value);
     const ShaderValue* findShaderValue(std::string_view name) const;
+
+    /// Whether a flag, or a switch with its option, stands for this feature of a shader.
+    bool asksFor(std::string_view feature) const;
 
     std::shared_ptr<Shader> shader;
     /// Drawn where the deck has no texture.

@@ -27,6 +27,8 @@ struct Matrix {
 
     Vec3 transformVector(Vec3 v) const { return xAxis() * v.x + yAxis() * v.y + zAxis() * v.z; }
     Vec3 transformPoint(Vec3 point) const { return transformVector(point) + translation(); }
+    /// What the perspective divides a point by: its distance before a camera, or 1 without one.
+    double divisor(Vec3 p) const { return m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15]; }
     /// With the perspective division.
     Vec3 project(Vec3 point) const;
 };

@@ -36,11 +36,16 @@ public:
 
     Mesh mesh;
     Primitive primitive = Primitive::Triangles;
-    /// Of lines, in pixels.
+    /// Of lines, in pixels. They show the colours of their vertices, without the texture.
     double penWidth = 1.0;
     std::shared_ptr<Texture> texture;
     /// Index 1 is the first. Without any, every index shows the whole mesh.
     std::vector<Entry> entries;
+
+private:
+    /// What an index shows; nothing if that reaches beyond the mesh.
+    std::optional<Entry> rangeOf(int index) const;
+    const Vertex& vertexOf(const Entry& range, int position) const;
 };
 
 }  // namespace lumenfold::host

@@ -73,6 +73,8 @@ private:
     double mPriority = 0.0;
     std::optional<Box> mBounds;
     Layer* mLayer = nullptr;
+    Prop* mPreviousInLayer = nullptr;
+    Prop* mNextInLayer = nullptr;
 };
 
 }  // namespace lumenfold::host

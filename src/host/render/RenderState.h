@@ -21,6 +21,12 @@ struct BlendMode {
     BlendFactor destination = BlendFactor::OneMinusSourceAlpha;
 
     bool operator==(const BlendMode&) const = default;
+
+    /// Whether what has the alpha 0 leaves the target as it is.
+    constexpr bool hidesTransparent() const {
+        return source == BlendFactor::SourceAlpha &&
+               (destination == BlendFactor::One || destination == BlendFactor::OneMinusSourceAlpha);
+    }
 };
 
 inline constexpr BlendMode kBlendAlpha{};

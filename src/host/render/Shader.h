@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,7 +59,7 @@ struct ShaderDefinition {
 };
 
 /// GPU programs, always held by a `std::shared_ptr`. Nothing is drawn with a shader that has none.
-class Shader {
+class Shader : public std::enable_shared_from_this<Shader> {
 public:
     explicit Shader(std::string debugName);
     ~Shader();
@@ -66,12 +68,24 @@ public:
     /// If they don't compile, the device logs the compiler's message and the previous ones stay.
     void define(ShaderDefinition definition);
 
-    const std::string& debugName() const;
+    const std::string& debugName() const { return mDebugName; }
     /// The one given last.
-    const ShaderDefinition& definition() const;
+    const ShaderDefinition& definition() const { return mDefinition; }
+    /// Changes with every definition.
+    int revision() const { return mRevision; }
+
+private:
+    std::string mDebugName;
+    ShaderDefinition mDefinition;
+    int mRevision = 0;
 };
 
 /// The kinds of drawing that have a shader of the host's own, which the application may replace.
+/// The host's own still serves while the replacement has no programs.
 enum class BuiltinShader { Deck2D, Deck2DTexOnly, Font, Line, MeshDeck, Mesh, SkinnedMesh };
+
+/// A shader, or none, for each of those kinds.
+using BuiltinShaders =
+    std::array<std::shared_ptr<Shader>, static_cast<std::size_t>(BuiltinShader::SkinnedMesh) + 1>;
 
 }  // namespace lumenfold::host

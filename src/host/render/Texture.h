@@ -11,6 +11,8 @@
 
 namespace lumenfold::host {
 
+struct ImageFile;
+
 /// A picture to draw with, always held by a `std::shared_ptr`. It needs no display: the device
 /// makes its own copy when it first draws it. What has a texture without a picture is not drawn.
 class Texture : public std::enable_shared_from_this<Texture> {
@@ -31,21 +33,46 @@ public:
     void release();
 
     /// False only while a background load is under way.
-    bool isLoadFinished() const;
-    bool isLoadSuccessful() const;
+    bool isLoadFinished() const { return !mIsLoading; }
+    bool isLoadSuccessful() const { return !mIsLoading && hasPicture(); }
 
     /// In pixels; 0 without a picture.
-    int width() const;
-    int height() const;
+    int width() const { return mImage.width; }
+    int height() const { return mImage.height; }
     /// Of the file that it was loaded from.
-    Compression compression() const;
+    Compression compression() const { return mCompression; }
 
     /// Nearest and clamped at first.
     void setFilter(TextureFilter minification, TextureFilter magnification);
-    void setWrap(bool repeat);
-    TextureFilter minFilter() const;
-    TextureFilter magFilter() const;
-    bool wraps() const;
+    void setWrap(bool repeat) { mWraps = repeat; }
+    TextureFilter minFilter() const { return mMinFilter; }
+    TextureFilter magFilter() const { return mMagFilter; }
+    bool wraps() const { return mWraps; }
+
+    bool hasPicture() const { return mImage.width > 0; }
+    /// That of a frame buffer has a size but no pixels.
+    const Image& image() const { return mImage; }
+    /// Whether every pixel is opaque white.
+    bool isPlainWhite() const { return mIsPlainWhite; }
+    /// Changes whenever the picture is replaced.
+    int revision() const { return mRevision; }
+
+protected:
+    void replacePicture(Image image, Compression compression = Compression::None);
+
+private:
+    void finishLoad(Result<ImageFile> loaded);
+
+    Image mImage;
+    Compression mCompression = Compression::None;
+    bool mIsPlainWhite = false;
+    int mRevision = 0;
+    bool mIsLoading = false;
+    /// Tells the background load that counts from those that it has outdated.
+    int mLatestLoad = 0;
+    TextureFilter mMinFilter = TextureFilter::Nearest;
+    TextureFilter mMagFilter = TextureFilter::Nearest;
+    bool mWraps = false;
 };
 
 }  // namespace lumenfold::host

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "base/Color.h"
+#include "base/Vec3.h"
 
 namespace lumenfold::host {
 
@@ -13,6 +15,8 @@ struct PackedColor {
     std::uint8_t b = 255;
     std::uint8_t a = 255;
 
+    constexpr bool operator==(const PackedColor&) const = default;
+
     /// Components outside 0 to 1 are clamped.
     static constexpr PackedColor of(Color color) {
         const auto pack = [](double value) {
@@ -21,6 +25,8 @@ struct PackedColor {
         };
         return {pack(color.r), pack(color.g), pack(color.b), pack(color.a)};
     }
+
+    constexpr Color unpacked() const { return {r / 255.0, g / 255.0, b / 255.0, a / 255.0}; }
 };
 
 /// The one vertex layout. Texture coordinates run from the top left of a picture.
@@ -31,6 +37,22 @@ struct Vertex {
     float u = 0.0F;
     float v = 0.0F;
     PackedColor color;
+
+    static constexpr Vertex at(Vec3 position, Vec2 uv = {}, PackedColor color = {}) {
+        return {static_cast<float>(position.x), static_cast<float>(position.y),
+                static_cast<float>(position.z), static_cast<float>(uv.x),
+                static_cast<float>(uv.y), color};
+    }
+
+    constexpr Vec3 position() const { return {x, y, z}; }
+};
+
+/// Room for triangles in the draw list.
+struct Triangles {
+    std::span<Vertex> vertices;
+    /// Three for each triangle; `firstIndex` stands for the first of `vertices`.
+    std::span<std::uint32_t> indices;
+    std::uint32_t firstIndex = 0;
 };
 
 }  // namespace lumenfold::host

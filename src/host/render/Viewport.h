@@ -2,6 +2,7 @@
 
 #include "base/Vec2.h"
 #include "base/Watch.h"
+#include "host/render/Matrix.h"
 
 namespace lumenfold::host {
 
@@ -15,6 +16,11 @@ struct Viewport : Watchable {
     Vec2 scale{1.0, 1.0};
     /// Shifts the picture, in view units: each axis runs from -1 to 1.
     Vec2 offset;
+
+    /// From its units to the view, with the offset. Depths pass through as they are.
+    Matrix unitsToView() const {
+        return Matrix::compose({offset, 0.0}, {}, {2.0 / scale.x, 2.0 / scale.y, 1.0});
+    }
 };
 
 }  // namespace lumenfold::host
