@@ -139,7 +139,8 @@ void Canvas::setMaterial(const Material* material) {
 }
 
 double Canvas::pixelSize(Vec3 modelPoint) const {
-    const double inWorld = Math::length3d(mPixels.step(mModel.transformPoint(modelPoint), {1.0, 0.0}));
+    const double inWorld =
+        Math::length3d(mPixels.step(mModel.transformPoint(modelPoint), {1.0, 0.0}));
     const double scale = (Math::length3d(mModel.xAxis()) + Math::length3d(mModel.yAxis())) * 0.5;
     return scale > 0.0 ? inWorld / scale : inWorld;
 }

@@ -31,9 +31,9 @@ void Material::setShaderValue(std::string_view name, ShaderValueType type,
 }
 
 void Material::setShaderValue(std::string_view name, std::shared_ptr<Texture> value) {
-    replaceOrAdd(shaderValues, {.name = std::string(name),
-                                .type = ShaderValueType::Texture,
-                                .texture = std::move(value)});
+    replaceOrAdd(
+        shaderValues,
+        {.name = std::string(name), .type = ShaderValueType::Texture, .texture = std::move(value)});
 }
 
 const Material::ShaderValue* Material::findShaderValue(std::string_view name) const {

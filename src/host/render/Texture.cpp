@@ -30,14 +30,15 @@ void Texture::load(const Files& files, std::string_view path) {
 void Texture::loadInBackground(Worker& worker, const Files& files, std::string path) {
     mIsLoading = true;
     const std::weak_ptr<Texture> self = shared_from_this();
-    worker.post([self, load = ++mLatestLoad, files, path = std::move(path)]() -> Worker::Completion {
-        return [self, load, loaded = readImageFile(files, path)]() mutable {
-            const std::shared_ptr<Texture> texture = self.lock();
-            if (texture && texture->mIsLoading && texture->mLatestLoad == load) {
-                texture->finishLoad(std::move(loaded));
-            }
-        };
-    });
+    worker.post(
+        [self, load = ++mLatestLoad, files, path = std::move(path)]() -> Worker::Completion {
+            return [self, load, loaded = readImageFile(files, path)]() mutable {
+                const std::shared_ptr<Texture> texture = self.lock();
+                if (texture && texture->mIsLoading && texture->mLatestLoad == load) {
+                    texture->finishLoad(std::move(loaded));
+                }
+            };
+        });
 }
 
 void Texture::loadFromMemory(std::string_view fileContent) {

@@ -41,7 +41,7 @@ struct Vertex {
     static constexpr Vertex at(Vec3 position, Vec2 uv = {}, PackedColor color = {}) {
         return {static_cast<float>(position.x), static_cast<float>(position.y),
                 static_cast<float>(position.z), static_cast<float>(uv.x),
-                static_cast<float>(uv.y), color};
+                static_cast<float>(uv.y),       color};
     }
 
     constexpr Vec3 position() const { return {x, y, z}; }

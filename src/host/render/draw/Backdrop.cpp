@@ -27,7 +27,7 @@ std::optional<std::span<const Vertex>> findPlainQuad(const DrawList& list) {
     const DrawCall& call = list.calls.front();
     const DrawPass& pass = list.passes.front();
     const Vec2 screenSize{static_cast<double>(list.screen.size.width),
- static_cast<double>(list.screen.size.height)};
+                          static_cast<double>(list.screen.size.height)};
     constexpr std::array<std::uint32_t, kQuadIndexCount> kFirstQuad{0, 1, 2, 0, 2, 3};
     if (call.pass != 0 || pass.target || pass.viewportSize != screenSize || call.texture ||
         call.material || call.builtinShader != BuiltinShader::Line ||
@@ -88,7 +88,8 @@ void paintStrips(DrawList& list, std::span<const BareStrip> strips, PackedColor 
         const Vec2 along = Vec2{-strip.outward.y, strip.outward.x} * kHalfLength;
         const Triangles room = list.add(opaque, 4, kQuadIndexCount);
         for (std::size_t i = 0; i < kView.size(); ++i) {
-            const Vec2 corner = strip.foot + along * kView[i].x + strip.outward * (kView[i].y + 1.0);
+            const Vec2 corner =
+                strip.foot + along * kView[i].x + strip.outward * (kView[i].y + 1.0);
             room.vertices[i] = Vertex::at({corner, 0.0}, {}, color);
         }
         joinFan(room.indices, room.firstIndex, 4);

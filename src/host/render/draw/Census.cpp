@@ -55,7 +55,8 @@ struct Census {
 
 }  // namespace
 
-std::vector<Device::ObjectCount> takeCensus(const std::vector<Layer*>& layers, const DrawList& frame,
+std::vector<Device::ObjectCount> takeCensus(const std::vector<Layer*>& layers,
+                                            const DrawList& frame,
                                             const BuiltinShaders& builtinShaders) {
     Census census;
     for (const Layer* layer : layers) {

@@ -8,7 +8,8 @@
 namespace lumenfold::host {
 
 /// Counts, each once, what the layers and their props hold and what a frame was drawn with.
-std::vector<Device::ObjectCount> takeCensus(const std::vector<Layer*>& layers, const DrawList& frame,
+std::vector<Device::ObjectCount> takeCensus(const std::vector<Layer*>& layers,
+                                            const DrawList& frame,
                                             const BuiltinShaders& builtinShaders);
 
 }  // namespace lumenfold::host

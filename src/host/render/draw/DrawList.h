@@ -52,9 +52,9 @@ struct DrawCall {
 class DrawList {
 public:
     struct Screen {
- PixelSize size;
- std::optional<Color> clearColor;
-};
+        PixelSize size;
+        std::optional<Color> clearColor;
+    };
 
     /// Empties the list and keeps its memory.
     void clear();

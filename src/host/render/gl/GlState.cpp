@@ -17,7 +17,8 @@ constexpr std::array<GLenum, 10> kBlendFactors{
     GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA,
 };
 constexpr std::array<GLenum, 9> kDepthFunctions{
-    GL_ALWAYS, GL_NEVER, GL_LESS, GL_LEQUAL, GL_EQUAL, GL_GEQUAL, GL_GREATER, GL_NOTEQUAL, GL_ALWAYS,
+    GL_ALWAYS, GL_NEVER,   GL_LESS,     GL_LEQUAL, GL_EQUAL,
+    GL_GEQUAL, GL_GREATER, GL_NOTEQUAL, GL_ALWAYS,
 };
 constexpr std::array<GLint, 4> kMinFilters{GL_NEAREST, GL_LINEAR, GL_NEAREST_MIPMAP_NEAREST,
                                            GL_LINEAR_MIPMAP_LINEAR};

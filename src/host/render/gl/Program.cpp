@@ -118,8 +118,9 @@ Result<Program> Program::compile(const ShaderDefinition& shader,
     program.mProgram = GlObject::program();
     const GLuint name = program.mProgram.name();
 
-    for (const auto& [stage, source] : {std::pair{GL_VERTEX_SHADER, permutation.vertexSource},
-                                        std::pair{GL_FRAGMENT_SHADER, permutation.fragmentSource}}) {
+    for (const auto& [stage, source] :
+         {std::pair{GL_VERTEX_SHADER, permutation.vertexSource},
+          std::pair{GL_FRAGMENT_SHADER, permutation.fragmentSource}}) {
         const Result<GlObject> compiled = compileStage(stage, shader, source, permutation.features);
         if (!compiled) {
             return compiled.failure();

@@ -1,0 +1,10 @@
+uniform sampler2D g_samSampler;
+
+in vec2 pictureUv;
+in vec4 tint;
+
+out vec4 fragColor;
+
+void main() {
+    fragColor = texture(g_samSampler, pictureUv) * tint;
+}
