@@ -1,6 +1,7 @@
 #include "builder/Rules.h"
 
 #include "builder/art/AssetRule.h"
+#include "builder/sound/SoundRule.h"
 
 namespace lumenfold::content {
 namespace {
@@ -17,6 +18,7 @@ Result<Jobs> planData(const Path& sources) {
 
 /// Jobs start in this order, so the rules with the slowest jobs come first.
 constexpr Rule kRules[] = {
+    planSounds,
     planAssets,
     planData,
 };
