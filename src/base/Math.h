@@ -68,6 +68,11 @@ constexpr Color lerp(Color a, Color b, double t) {
     return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
 }
 
+/// `value` moved toward `target` by `step` at most. It arrives exactly.
+constexpr double approach(double value, double target, double step) {
+    return std::clamp(target, value - step, value + step);
+}
+
 /// 1 for zero too.
 constexpr double sign(double value) {
     return value >= 0.0 ? 1.0 : -1.0;
