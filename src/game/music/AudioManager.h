@@ -1,20 +1,16 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "game/music/MusicBuffer.h"
+#include "game/music/MusicClock.h"
+#include "game/music/MusicSequencer.h"
 #include "host/audio/SoundEvent.h"
 
 namespace lumenfold {
-
-class Log;
-class MusicClock;
-class MusicSequencer;
-class Random;
-struct Constants;
 
 /// An event that its starter keeps in order to steer or stop it; absent when none was started.
 using SoundHandle = std::optional<host::SoundEvent>;
@@ -37,7 +33,8 @@ public:
     };
 
     explicit AudioManager(Dependencies dependencies);
-    ~AudioManager();
+    AudioManager(const AudioManager&) = delete;
+    AudioManager& operator=(const AudioManager&) = delete;
 
     /// Loads the event project and sets up the section queue.
     void Init();
@@ -77,22 +74,26 @@ public:
     void PauseMusic();
 
     /// Whether the note quota is met, so that the build follows the playing cue.
-    void SetEnterBuildStateFlag(bool shouldEnter);
+    void SetEnterBuildStateFlag(bool shouldEnter) {
+        mSequencer.SetEnterBuildStateFlag(shouldEnter);
+    }
     /// Sets `Constants::FullMixMode` and picks a full-mix track, whichever the mode.
-    void SetFullMixMode(bool isOn);
+    void SetFullMixMode(bool isOn) { mSequencer.SetFullMixMode(isOn); }
     /// Lets the music clock run on frame time instead of following what is heard.
-    void SetAdvanceGameFlag(bool withoutMusic);
+    void SetAdvanceGameFlag(bool withoutMusic) { mClock.SetAdvanceGameFlag(withoutMusic); }
     /// The speed of the clock while it runs on frame time.
-    void SetAdvanceGameScalar(double scalar);
+    void SetAdvanceGameScalar(double scalar) { mClock.SetAdvanceGameScalar(scalar); }
 
     // ---- Read-outs
 
     /// Rises from 0 to 1 over the build; 1 in the bonus and the looping verse, otherwise 0.
-    double GetLevelIntensityFromMusic() const;
+    double GetLevelIntensityFromMusic() const { return mSequencer.GetLevelIntensityFromMusic(); }
     /// The share of the playing cue that has passed.
-    double GetTrackPercent() const;
+    double GetTrackPercent() const { return mClock.GetTrackPercent(); }
     /// The set of the level `levelOffset` after the current one; absent past the last level.
-    std::optional<int> GetCurrentMusicSet(int levelOffset) const;
+    std::optional<int> GetCurrentMusicSet(int levelOffset) const {
+        return mSequencer.GetCurrentMusicSet(levelOffset);
+    }
 
 private:
     void ShowMemoryUse() const;
@@ -102,8 +103,9 @@ private:
     host::EventSystem* mEventSystem;
     std::string mAudioFolder;
     std::function<void(std::string_view key, double value)> mShowDebugValue;
-    std::unique_ptr<MusicClock> mClock;
-    std::unique_ptr<MusicSequencer> mSequencer;
+    MusicClock mClock;
+    MusicBuffer mBuffer;
+    MusicSequencer mSequencer;
     /// The game-over loop.
     SoundHandle mAmbientCue;
 };

@@ -1,9 +1,22 @@
 #include "game/music/AudioTrackDefinitions.h"
 
 namespace lumenfold {
+namespace {
+
+constexpr std::string_view kFolder = "Data/Audio/";
+constexpr std::string_view kSuffix = ".fsb";
+
+}  // namespace
 
 std::string Cue::Path() const {
-    return "Data/Audio/" + std::string(name) + ".fsb";
+    return std::string(kFolder).append(name).append(kSuffix);
+}
+
+std::string_view Cue::NameOf(std::string_view path) {
+    if (!path.starts_with(kFolder) || !path.ends_with(kSuffix)) {
+        return {};
+    }
+    return path.substr(kFolder.size(), path.size() - kFolder.size() - kSuffix.size());
 }
 
 namespace AudioTrackDefinitions {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -17,6 +18,8 @@ struct Cue {
 
     /// "Data/Audio/", the name and ".fsb".
     std::string Path() const;
+    /// The name within a cue's path; empty for any other text.
+    static std::string_view NameOf(std::string_view path);
 };
 
 /// The cues of one section of a track.
@@ -34,6 +37,10 @@ public:
     /// `index` counts from 1.
     constexpr const Cue& At(int index) const { return mCues.at(index - 1); }
     constexpr std::span<const Cue> All() const { return {mCues.data(), mCount}; }
+    /// The cues ahead of the one at `index`.
+    constexpr std::span<const Cue> Before(int index) const {
+        return All().first(std::clamp(index - 1, 0, Count()));
+    }
 
 private:
     std::array<Cue, kMaxCues> mCues{};

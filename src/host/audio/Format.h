@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace lumenfold::host {
 
@@ -28,6 +30,18 @@ struct Frame {
     constexpr Frame& operator+=(Frame other) { return *this = *this + other; }
     constexpr Frame& operator*=(float gain) { return *this = *this * gain; }
 };
+
+/// Mixes `frames` into the beginning of `block`.
+inline void addTo(std::span<Frame> block, std::span<const Frame> frames) {
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        block[i] += frames[i];
+    }
+}
+
+/// A caller's setting within 0 to 1. What is not a number counts as 0, so it never reaches the mix.
+constexpr double toShare(double value) {
+    return value > 0.0 ? std::min(value, 1.0) : 0.0;
+}
 
 inline std::int64_t toFrames(double seconds, int sampleRate = kSampleRate) {
     return std::llround(seconds * sampleRate);
