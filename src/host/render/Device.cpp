@@ -114,9 +114,13 @@ Result<Image> Device::capture() {
 
 Device::FrameStats Device::frameStats() const {
     const DrawList& list = mBuilder->list();
+    std::size_t indexCount = 0;
+    for (const DrawCall& call : list.calls) {
+        indexCount += call.indexCount;
+    }
     return {.drawCalls = static_cast<int>(list.calls.size()),
             .vertices = static_cast<int>(list.vertices.size()),
-            .triangles = static_cast<int>(list.indices.size() / 3)};
+            .triangles = static_cast<int>(indexCount / 3)};
 }
 
 std::vector<Device::ObjectCount> Device::census() const {
