@@ -21,7 +21,9 @@ struct Lettering {
     Stage& stage;
     const ZelFont& font;
 
-    void Write(BlockWord& word, std::string_view text) const { word.Init(font, stage.mUILayer, text); }
+    void Write(BlockWord& word, std::string_view text) const {
+        word.Init(font, stage.mUILayer, text);
+    }
 };
 
 }  // namespace lumenfold

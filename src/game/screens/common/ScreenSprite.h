@@ -19,7 +19,8 @@ MiscSheet LoadMiscSheet(CVCommon::Graphics& graphics);
 
 /// Makes the prop a hidden picture of the atlas in a layer. It is placed by the corner that lies
 /// lower left on the screen.
-void CreateSprite(host::Prop& prop, const MiscSheet& sheet, std::string_view frame, host::Layer& layer);
+void CreateSprite(host::Prop& prop, const MiscSheet& sheet, std::string_view frame,
+                  host::Layer& layer);
 
 /// Scales a picture so that it stands upright under the mirrored camera.
 inline void SetUprightScale(host::Prop& prop, double scale) {

@@ -75,7 +75,9 @@ public:
     void UpdateTutorialDrawRatio(LabelId label, double ratio, Vec2 source) {
         mLabels.UpdateTutorialDrawRatio(label, ratio, source);
     }
-    void ShowTutorialText(LabelId label, double duration) { mLabels.ShowTutorialText(label, duration); }
+    void ShowTutorialText(LabelId label, double duration) {
+        mLabels.ShowTutorialText(label, duration);
+    }
     /// Frees every box. Their texts stay until the caller clears the text lines.
     void ClearTutorialText() { mLabels.ClearTutorialText(); }
     std::span<const TutorialBox> TutorialBoxes() const { return mLabels.Boxes(); }

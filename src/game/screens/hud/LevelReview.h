@@ -15,7 +15,8 @@ struct Constants;
 /// The lines of the tally between two levels, each with its sound. The game flow times them.
 class LevelReview {
 public:
-    LevelReview(const Constants& constants, AudioManager& audio, TextManager& text, ReviewStars& stars)
+    LevelReview(const Constants& constants, AudioManager& audio, TextManager& text,
+                ReviewStars& stars)
         : mConstants(constants), mAudio(audio), mText(text), mStars(stars) {}
 
     // See `HUD`.
@@ -32,7 +33,8 @@ public:
 
 private:
     /// `cell` is in review letters from the centre.
-    void AddReviewLine(std::string_view text, Vec2 cell, Color color, double duration, std::string_view sound);
+    void AddReviewLine(std::string_view text, Vec2 cell, Color color, double duration,
+                       std::string_view sound);
     void ShowCount(int count, double row, double duration);
     void ShowHealthUpText(double yOffset, Color color);
 

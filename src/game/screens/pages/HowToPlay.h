@@ -31,7 +31,12 @@ public:
     void EndHowToPlay();
 
 private:
-    enum class SelectionType { mSelectionTypeNone, mSelectionTypeMenu, mSelectionTypeForward, mSelectionTypeBack };
+    enum class SelectionType {
+        mSelectionTypeNone,
+        mSelectionTypeMenu,
+        mSelectionTypeForward,
+        mSelectionTypeBack
+    };
 
     /// The key that the player is on in a pass: either held, or just let go.
     struct Selection {

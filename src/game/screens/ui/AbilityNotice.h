@@ -12,7 +12,8 @@ struct Constants;
 /// when it comes and when it goes.
 class AbilityNotice {
 public:
-    AbilityNotice(const Constants& constants, TextManager& text) : mConstants(constants), mText(text) {}
+    AbilityNotice(const Constants& constants, TextManager& text)
+        : mConstants(constants), mText(text) {}
 
     void Show(UINewAbilityState ability);
     void Update();

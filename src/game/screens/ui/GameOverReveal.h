@@ -10,7 +10,8 @@ struct Constants;
 /// The steps in which the game-over screen appears: a word, a word, the digits, the tiles.
 class GameOverReveal {
 public:
-    GameOverReveal(const Constants& constants, AudioManager& audio, FinalScore& score, TitleTiles& tiles)
+    GameOverReveal(const Constants& constants, AudioManager& audio, FinalScore& score,
+                   TitleTiles& tiles)
         : mConstants(constants), mAudio(audio), mScore(score), mTiles(tiles) {}
 
     void Restart();

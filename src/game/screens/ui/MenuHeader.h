@@ -10,7 +10,8 @@ namespace lumenfold {
 /// The name of the menu's page, which fades as an item is held, and the sound that rises meanwhile.
 class MenuHeader {
 public:
-    MenuHeader(const Lettering& lettering, AudioManager& audio) : mLettering(lettering), mAudio(audio) {}
+    MenuHeader(const Lettering& lettering, AudioManager& audio)
+        : mLettering(lettering), mAudio(audio) {}
 
     // See `UI`.
     void InitMenu();
