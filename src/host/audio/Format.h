@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,15 +21,20 @@ struct Frame {
 
     constexpr bool operator==(const Frame&) const = default;
 
-    constexpr Frame operator+(Frame other) const {
-        return {left + other.left, right + other.right};
-    }
-    constexpr Frame operator-(Frame other) const {
-        return {left - other.left, right - other.right};
-    }
-    constexpr Frame operator*(float gain) const { return {left * gain, right * gain}; }
-    constexpr Frame& operator+=(Frame other) { return *this = *this + other; }
-    constexpr Frame& operator*=(float gain) { return *this = *this * gain; }
+    Frame operator+(Frame other) const { return of(pair() + other.pair()); }
+    Frame operator-(Frame other) const { return of(pair() - other.pair()); }
+    Frame operator*(Frame gains) const { return of(pair() * gains.pair()); }
+    Frame operator*(float gain) const { return of(pair() * gain); }
+    Frame& operator+=(Frame other) { return *this = *this + other; }
+    Frame& operator*=(float gain) { return *this = *this * gain; }
+
+private:
+    /// Both ears in one register. Left to itself the compiler often works on one at a time, which
+    /// halves the speed of the filters.
+    using Pair = float __attribute__((vector_size(2 * sizeof(float))));
+
+    Pair pair() const { return std::bit_cast<Pair>(*this); }
+    static Frame of(Pair pair) { return std::bit_cast<Frame>(pair); }
 };
 
 /// Mixes `frames` into the beginning of `block`.

@@ -57,7 +57,7 @@ void Effects::applyGain(std::span<Frame> frames, const Shape& target) {
     Frame gain{left.from, right.from};
     for (Frame& frame : frames) {
         gain += step;
-        frame = {frame.left * gain.left, frame.right * gain.right};
+        frame = frame * gain;
     }
 }
 

@@ -40,17 +40,19 @@ void Filter::process(std::span<Frame> frames, Ramp octaves) {
     const Ramp blend{wetShare(octaves.from), wetShare(octaves.to)};
     const float wetStep = blend.stepOver(frames.size());
     float wet = blend.from;
+    const Weights toBand = mToBand;
+    const Weights toLow = mToLow;
+    const Weights toOutput = mToOutput;
     Frame bandState = mBandState;
     Frame lowState = mLowState;
     for (Frame& frame : frames) {
-        const Frame high = (frame - bandState * (kDamping + mGain) - lowState) * mSolve;
-        const Frame band = high * mGain + bandState;
-        const Frame low = band * mGain + lowState;
-        bandState = high * mGain + band;
-        lowState = band * mGain + low;
+        const Frame output = toOutput.apply(frame, bandState, lowState);
+        const Frame nextBandState = toBand.apply(frame, bandState, lowState);
+        lowState = toLow.apply(frame, bandState, lowState);
+        bandState = nextBandState;
 
         wet += wetStep;
-        frame += ((mKind == Kind::Lowpass ? low : high) - frame) * wet;
+        frame += (output - frame) * wet;
     }
     dropIfInaudible(bandState);
     dropIfInaudible(lowState);
@@ -65,8 +67,16 @@ void Filter::tune(float octaves) {
     mTunedOctaves = octaves;
     const double hertz = mKind == Kind::Lowpass ? kOpenLowpassHertz / std::exp2(octaves)
                                                 : kOpenHighpassHertz * std::exp2(octaves);
-    mGain = static_cast<float>(std::tan(std::numbers::pi * hertz / kSampleRate));
-    mSolve = 1.0F / (1.0F + mGain * (mGain + kDamping));
+
+    // The loop of two trapezoidal integrators, solved for its three outputs.
+    const auto gain = static_cast<float>(std::tan(std::numbers::pi * hertz / kSampleRate));
+    const Weights high =
+        Weights{1.0F, -(kDamping + gain), -1.0F} * (1.0F / (1.0F + gain * (gain + kDamping)));
+    const Weights band = high * gain + Weights{.band = 1.0F};
+    const Weights low = band * gain + Weights{.low = 1.0F};
+    mToBand = high * gain + band;
+    mToLow = band * gain + low;
+    mToOutput = mKind == Kind::Lowpass ? low : high;
 }
 
 }  // namespace lumenfold::host

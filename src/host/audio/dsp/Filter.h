@@ -19,13 +19,31 @@ public:
     void process(std::span<Frame> frames, Ramp octaves);
 
 private:
+    /// A sum of the input and the two states. With every result worked out as one such sum, a frame
+    /// has only one short step to wait for after the frame before.
+    struct Weights {
+        float input = 0.0F;
+        float band = 0.0F;
+        float low = 0.0F;
+
+        Weights operator+(Weights other) const {
+            return {input + other.input, band + other.band, low + other.low};
+        }
+        Weights operator*(float factor) const {
+            return {input * factor, band * factor, low * factor};
+        }
+        Frame apply(Frame frame, Frame bandState, Frame lowState) const {
+            return frame * input + bandState * band + lowState * low;
+        }
+    };
+
     void tune(float octaves);
 
     Kind mKind;
     float mTunedOctaves = -1.0F;
-    /// The gain of each integrator, and the factor that solves their feedback loop.
-    float mGain = 0.0F;
-    float mSolve = 0.0F;
+    Weights mToBand;
+    Weights mToLow;
+    Weights mToOutput;
     Frame mBandState;
     Frame mLowState;
 };

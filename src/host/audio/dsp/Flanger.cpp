@@ -1,5 +1,7 @@
 #include "host/audio/dsp/Flanger.h"
 
+#include <algorithm>
+
 namespace lumenfold::host {
 namespace {
 
@@ -13,13 +15,12 @@ constexpr float kFullDepthGain = 0.707F;
 }  // namespace
 
 void Flanger::process(std::span<Frame> frames, Ramp depth) {
-    static_assert(kLongestDelay + 1.0F < kHistoryFrames);
+    static_assert(kLongestDelay + 1.0F + kControlFrames < kHistoryFrames);
 
+    // The history is always kept up, or the echo would set in with a click.
+    std::size_t count = mCount;
+    remember(frames);
     if (depth.staysAt(0.0F)) {
-        // The history is kept up, or the echo would set in with a click.
-        for (const Frame frame : frames) {
-            remember(frame);
-        }
         return;
     }
 
@@ -31,17 +32,25 @@ void Flanger::process(std::span<Frame> frames, Ramp depth) {
     for (Frame& frame : frames) {
         position += sweepStep;
         share += depthStep;
-        remember(frame);
-        const Frame echo = recall(kShortestDelay + (kLongestDelay - kShortestDelay) * position);
+        const float delay = kShortestDelay + (kLongestDelay - kShortestDelay) * position;
+        const Frame echo = recall(count++, delay);
         frame += ((frame + echo) * kFullDepthGain - frame) * share;
     }
 }
 
-Frame Flanger::recall(float framesAgo) const {
-    const auto whole = static_cast<std::size_t>(framesAgo);
-    const Frame newer = mHistory[(mNewest - whole) % kHistoryFrames];
-    const Frame older = mHistory[(mNewest - whole - 1) % kHistoryFrames];
-    return newer + (older - newer) * (framesAgo - static_cast<float>(whole));
+void Flanger::remember(std::span<const Frame> frames) {
+    const std::size_t offset = mCount % kHistoryFrames;
+    const std::size_t beforeWrap = std::min(frames.size(), kHistoryFrames - offset);
+    std::copy_n(frames.begin(), beforeWrap, mHistory.begin() + offset);
+    std::copy(frames.begin() + beforeWrap, frames.end(), mHistory.begin());
+    mCount += frames.size();
+}
+
+Frame Flanger::recall(std::size_t count, float delay) const {
+    const int whole = static_cast<int>(delay);
+    const Frame newer = mHistory[(count - whole) % kHistoryFrames];
+    const Frame older = mHistory[(count - whole - 1) % kHistoryFrames];
+    return newer + (older - newer) * (delay - static_cast<float>(whole));
 }
 
 }  // namespace lumenfold::host

@@ -14,16 +14,19 @@ namespace lumenfold::host {
 /// sample.
 class Flanger {
 public:
+    /// Takes at most `kControlFrames`.
     void process(std::span<Frame> frames, Ramp depth);
 
 private:
-    static constexpr std::size_t kHistoryFrames = 256;
+    static constexpr std::size_t kHistoryFrames = 512;
 
-    void remember(Frame frame) { mHistory[++mNewest % kHistoryFrames] = frame; }
-    Frame recall(float framesAgo) const;
+    void remember(std::span<const Frame> frames);
+    /// The sound `delay` frames before the frame with the number `count`.
+    Frame recall(std::size_t count, float delay) const;
 
     std::array<Frame, kHistoryFrames> mHistory{};
-    std::size_t mNewest = 0;
+    /// The frames remembered so far.
+    std::size_t mCount = 0;
     Oscillator mSweep;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/audio/decode/Source.h"
-#include "host/audio/dsp/Glide.h"
 
 namespace lumenfold::host {
 namespace {
@@ -19,25 +18,27 @@ Frame interpolate(const Frame* taps, float t) {
 }  // namespace
 
 void Resampler::read(Source& source, std::span<Frame> frames, double step) {
-    step = std::min(step, kMaxStep);
-    const double end = mPosition + step * static_cast<double>(frames.size());
-    const auto needed = static_cast<std::size_t>(end);
-
-    std::array<Frame, 2 * kTaps + static_cast<std::size_t>(kMaxStep) * kControlFrames> input;
-    std::copy(mHistory.begin(), mHistory.end(), input.begin());
-    const std::size_t given = source.read(std::span(input).subspan(kTaps, needed));
+    const auto stride = static_cast<std::uint64_t>(std::min<double>(step, kMaxStep) * kOneFrame);
+    const std::uint64_t end = mPosition + stride * frames.size();
+    const std::span<Frame> fresh = std::span(mInput).subspan(kTaps, end / kOneFrame);
+    const std::span<Frame> missing = fresh.subspan(source.read(fresh));
+    std::fill(missing.begin(), missing.end(), Frame{});
     if (source.hasEnded()) {
-        mFramesPastEnd += needed - given;
+        mFramesPastEnd += missing.size();
     }
 
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const double position = mPosition + step * static_cast<double>(i);
-        const auto whole = static_cast<std::ptrdiff_t>(position);
-        const auto fraction = static_cast<float>(position - static_cast<double>(whole));
-        frames[i] = interpolate(input.data() + whole, fraction);
+    if (stride == kOneFrame && mPosition % kOneFrame == 0) {
+        std::copy_n(&mInput[mPosition / kOneFrame + 1], frames.size(), frames.begin());
+    } else {
+        std::uint64_t position = mPosition;
+        for (Frame& frame : frames) {
+            const float fraction = static_cast<float>(position % kOneFrame) / kOneFrame;
+            frame = interpolate(&mInput[position / kOneFrame], fraction);
+            position += stride;
+        }
     }
-    std::copy_n(input.begin() + needed, kTaps, mHistory.begin());
-    mPosition = end - static_cast<double>(needed);
+    std::shift_left(mInput.begin(), mInput.begin() + fresh.size() + kTaps, std::ssize(fresh));
+    mPosition = end % kOneFrame;
 }
 
 }  // namespace lumenfold::host
