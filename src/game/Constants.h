@@ -162,17 +162,20 @@ struct Constants {
     /// Seconds that the intro's beam takes to connect: one bar.
     static constexpr double GameIntroBeamConnectionDuration = 4.0 * BeatDuration;
 
-    /// The swipe amount above which a released charge is thrown. The fastest swipe in a window of
-    /// 1280 by 720 is 0.63, so a brisk turn of the stick throws and careful aiming does not.
-    static constexpr double ThrowSpeedThreshold = 0.15;
+    /// The ring's radius in a window of 1280 by 720, where the fastest swipe amounts to 0.63.
+    static constexpr double ThrowReferenceRadius = 226.8;
+    /// The swipe amount above which a charge released on that ring is thrown; it scales with the
+    /// ring. It is a turn of the stick at 2 radians a second. Careful aiming stays below it, and so
+    /// does a stick that is caught on its way back to the middle, which amounts to 0.16.
+    static constexpr double ThrowSpeedThreshold = 0.25;
     /// Turns a swipe amount into radians a second.
     static constexpr double SwipeSpeedScalar = 4.25 * std::numbers::pi;
-    /// Radians a second above which a spin is heard as a tremolo: about the slowest throw.
+    /// Radians a second above which a spin is heard as a tremolo.
     static constexpr double SwipeSpeedMin = 2.0;
     /// The fastest spin, at which the tremolo is deepest. A full swipe just reaches it.
-    static constexpr double SwipeSpeedMax = 8.0;
-    /// Radians a second that a spin loses each second: the fastest goes round about twice.
-    static constexpr double ThrowRotationDecay = 2.5;
+    static constexpr double SwipeSpeedMax = 8.4;
+    /// Radians a second that a spin loses each second: the fastest goes round almost four times.
+    static constexpr double ThrowRotationDecay = 1.5;
 
     // ---- Levels
 
