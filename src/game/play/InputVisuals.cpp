@@ -19,7 +19,8 @@ void InputVisuals::Init() {
     mUseAltGameScale = false;
 }
 
-void InputVisuals::SetFingerEffects(std::string_view path, bool useAccumLayer, std::optional<Color> color) {
+void InputVisuals::SetFingerEffects(std::string_view path, bool useAccumLayer,
+                                    std::optional<Color> color) {
     ClearFingerEffects();
     for (EffectHandle& effect : mFingerEffects) {
         effect = mEffects.NewFingerEffect(path, useAccumLayer, color);

@@ -26,7 +26,8 @@ public:
     void UpdateSize() {}
 
     /// Replaces both trails. Without a colour they keep that of their description.
-    void SetFingerEffects(std::string_view path, bool useAccumLayer = false, std::optional<Color> color = std::nullopt);
+    void SetFingerEffects(std::string_view path, bool useAccumLayer = false,
+                          std::optional<Color> color = std::nullopt);
     /// The trails vanish at once.
     void ClearFingerEffects();
     void SetAltGameMode(bool on) { mUseAltGameScale = on; }
@@ -38,7 +39,9 @@ public:
     void UpdateGameComplete(GameInputs inputs);
 
     /// One for each stick; null where there is none.
-    std::span<const std::shared_ptr<ParticleEffect>> FingerEffects() const { return mFingerEffects; }
+    std::span<const std::shared_ptr<ParticleEffect>> FingerEffects() const {
+        return mFingerEffects;
+    }
 
 private:
     static constexpr double kRestingZ = -10.0;

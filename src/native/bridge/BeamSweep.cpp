@@ -62,7 +62,8 @@ bool BeamSweep::touches(Circle target) const {
         return true;
     }
     const double speed = std::max(mArcA.topSpeed(), mArcB.topSpeed());
-    const bool outside = Math::distance2D(target.center, mRing.center) > mRing.radius + target.radius;
+    const bool outside =
+        Math::distance2D(target.center, mRing.center) > mRing.radius + target.radius;
     if (speed == 0.0 || outside) {
         return false;
     }

@@ -30,7 +30,8 @@ void CVZel::InitCircleForIntersectionChecks(Vec2 center, double radius) {
     mRing = {center, radius};
 }
 
-void CVZel::InitBeamForIntersectionChecks(Vec2 charge1, Vec2 charge2, Vec2 prevCharge1, Vec2 prevCharge2) {
+void CVZel::InitBeamForIntersectionChecks(Vec2 charge1, Vec2 charge2, Vec2 prevCharge1,
+                                          Vec2 prevCharge2) {
     mSweep = BeamSweep(mRing, {prevCharge1, prevCharge2}, {charge1, charge2});
 }
 

@@ -34,7 +34,8 @@ public:
 
     void InitCircleForIntersectionChecks(Vec2 center, double radius);
     /// Each charge is taken to have come along the shorter arc of the ring.
-    void InitBeamForIntersectionChecks(Vec2 charge1, Vec2 charge2, Vec2 prevCharge1, Vec2 prevCharge2);
+    void InitBeamForIntersectionChecks(Vec2 charge1, Vec2 charge2, Vec2 prevCharge1,
+                                       Vec2 prevCharge2);
     /// Whether the beam touches the note now, or did on its way here.
     bool BeamBitIntersectionCheck(Vec2 center, double radius) const;
     /// The beam at one of ten even steps of its sweep: 0 is where it was and 9 where it is.

@@ -27,7 +27,8 @@ void BeamSounds::UpdateBeamSpinSound(double amount) {
     }
 }
 
-void BeamSounds::KeepPlaying(SoundHandle& sound, std::string_view path, std::string_view parameter, double value) {
+void BeamSounds::KeepPlaying(SoundHandle& sound, std::string_view path, std::string_view parameter,
+                             double value) {
     if (!sound) {
         sound = mAudio.PlaySound(path);
     }

@@ -23,7 +23,8 @@ public:
 
 private:
     void UpdateBeamSpinSound(double amount);
-    void KeepPlaying(SoundHandle& sound, std::string_view path, std::string_view parameter, double value);
+    void KeepPlaying(SoundHandle& sound, std::string_view path, std::string_view parameter,
+                     double value);
     void Stop(SoundHandle& sound);
 
     AudioManager& mAudio;

@@ -27,8 +27,13 @@ constexpr double kSwipePerUnit = 0.01666;
 
 }  // namespace
 
-Charge::Charge(const Constants& constants, ZelEffects& effects, PlayAchievements& achievements, std::size_t index)
-    : mConstants(constants), mEffects(effects), mAchievements(achievements), mIndex(index), mLook(constants) {}
+Charge::Charge(const Constants& constants, ZelEffects& effects, PlayAchievements& achievements,
+               std::size_t index)
+    : mConstants(constants),
+      mEffects(effects),
+      mAchievements(achievements),
+      mIndex(index),
+      mLook(constants) {}
 
 double Charge::ChargeDisabledDuration() {
     return Constants::GameIntroChargeActivationDuration;
@@ -151,7 +156,8 @@ void Charge::Release() {
         if (UpdateThrow()) {
             return;
         }
-    } else if (mHints.mAllChargesEnabled && mState == ChargeStateActive && mConstants.ThrowUnlocked && !mAltGameMode) {
+    } else if (mHints.mAllChargesEnabled && mState == ChargeStateActive &&
+               mConstants.ThrowUnlocked && !mAltGameMode) {
         CheckForThrow();
         if (IsThrown()) {
             return;
@@ -177,7 +183,8 @@ void Charge::CheckForThrow() {
     mRotation = mPos.angle();
     mPrevRotation = mRotation;
     const double sense = Math::sign(Math::cross(mTouchHistory.Newest(), *movement));
-    mThrownRotationSpeed = sense * std::min(swipe * Constants::SwipeSpeedScalar, Constants::SwipeSpeedMax);
+    mThrownRotationSpeed =
+        sense * std::min(swipe * Constants::SwipeSpeedScalar, Constants::SwipeSpeedMax);
     mThrowAmount = 0.0;
     SetState(ChargeStateThrown);
     mTouchHistory.Clear();
@@ -190,7 +197,7 @@ bool Charge::UpdateThrow() {
         mThrownRotationSpeed = 0.0;
         return false;
     }
-    mThrownRotationSpeed = Math::moveToward(mThrownRotationSpeed, 0.0, decay);
+    mThrownRotationSpeed = Math::approach(mThrownRotationSpeed, 0.0, decay);
 
     const double turn = mThrownRotationSpeed * mConstants.FrameStep;
     mThrowAmount += turn;
@@ -236,7 +243,8 @@ void Charge::UpdateProps() {
             mLook.ShowArc(mArcRadius, mRotation, mRadius);
             break;
         case ChargeStateNoInput:
-            mLook.ShowDisc(mPos, DrawRadius(), Math::lerp(kFadedHalfRim, halfPen, mHints.mBeamActiveRatio));
+            mLook.ShowDisc(mPos, DrawRadius(),
+                           Math::lerp(kFadedHalfRim, halfPen, mHints.mBeamActiveRatio));
             break;
         case ChargeStateDisabled:
             mLook.Park(mPos);

@@ -29,7 +29,8 @@ public:
     };
 
     /// `index` is the place of its input among the game inputs.
-    Charge(const Constants& constants, ZelEffects& effects, PlayAchievements& achievements, std::size_t index);
+    Charge(const Constants& constants, ZelEffects& effects, PlayAchievements& achievements,
+           std::size_t index);
 
     void Init(Stage& stage);
     /// Disables and hides the charge.

@@ -22,7 +22,8 @@ constexpr double kArcHalfLength = 0.2;
 constexpr double kInsideThickness = 0.8;
 constexpr double kInsideLength = 0.9;
 
-void SetBand(native::ShapeProp& prop, double radius, double angle, double halfThickness, double halfLength) {
+void SetBand(native::ShapeProp& prop, double radius, double angle, double halfThickness,
+             double halfLength) {
     prop.SetRadii(radius - halfThickness, radius + halfThickness);
     prop.SetArcRadians(angle - halfLength, angle + halfLength);
 }
@@ -59,7 +60,8 @@ void ChargeLook::ShowArc(double arcRadius, double angle, double chargeRadius) {
     const double halfThickness = kArcHalfThickness * chargeRadius;
     Place({});
     SetBand(mBorderProp, arcRadius, angle, halfThickness, kArcHalfLength);
-    SetBand(mInsideProp, arcRadius, angle, kInsideThickness * halfThickness, kInsideLength * kArcHalfLength);
+    SetBand(mInsideProp, arcRadius, angle, kInsideThickness * halfThickness,
+            kInsideLength * kArcHalfLength);
     Paint(native::DrawMode::DrawModeArc);
 }
 

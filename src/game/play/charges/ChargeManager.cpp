@@ -108,7 +108,8 @@ void ChargeManager::FinishIntro() {
     mBeamEnabled = true;
     mSounds.StopBeamSound();
     mSounds.PlayMeet();
-    SpawnBurst(mEffects, Bursts::kBeamComplete, {(mCharges[0].Pos() + mCharges[1].Pos()) / 2.0, 0.0});
+    SpawnBurst(mEffects, Bursts::kBeamComplete,
+               {(mCharges[0].Pos() + mCharges[1].Pos()) / 2.0, 0.0});
     std::ranges::for_each(mTips, &BeamTip::Stop);
 }
 
@@ -132,7 +133,8 @@ void ChargeManager::Update(GameInputs inputs, bool canPause) {
 
 void ChargeManager::UpdateHoldToPlay(GameInputs inputs) {
     const bool wasFading = mBeamDisableTimer != mBeamDisableDuration;
-    const bool isControlled = mBeamHidden ? HasEitherMoved(inputs) : std::ranges::any_of(mCharges, &Charge::HasInput);
+    const bool isControlled =
+        mBeamHidden ? HasEitherMoved(inputs) : std::ranges::any_of(mCharges, &Charge::HasInput);
     if (!isControlled && mConstants.AllowPause) {
         RunBeamTimer(-mConstants.FrameStep);
         if (mBeamDisableTimer == 0.0) {
@@ -196,7 +198,8 @@ void ChargeManager::RunBeamTimer(double seconds) {
 void ChargeManager::UpdateCharges(GameInputs inputs) {
     UpdateChargePositions(inputs);
     const Charge::BeamHints hints{
-        .mAllChargesEnabled = std::ranges::count(mCharges, ChargeStateDisabled, &Charge::State) == 0,
+        .mAllChargesEnabled =
+            std::ranges::count(mCharges, ChargeStateDisabled, &Charge::State) == 0,
         .mBeamActiveRatio = GetBeamActiveRatio()};
     for (Charge& charge : mCharges) {
         charge.Update(inputs, hints);
@@ -218,8 +221,10 @@ void ChargeManager::UpdateChargePositions(GameInputs inputs) {
 }
 
 double ChargeManager::TremoloAmount() const {
-    const double speed = std::max(std::abs(mCharges[0].ThrownRotationSpeed()), std::abs(mCharges[1].ThrownRotationSpeed()));
-    return std::max(speed - Constants::SwipeSpeedMin, 0.0) / (Constants::SwipeSpeedMax - Constants::SwipeSpeedMin);
+    const double speed = std::max(std::abs(mCharges[0].ThrownRotationSpeed()),
+                                  std::abs(mCharges[1].ThrownRotationSpeed()));
+    return std::max(speed - Constants::SwipeSpeedMin, 0.0) /
+           (Constants::SwipeSpeedMax - Constants::SwipeSpeedMin);
 }
 
 void ChargeManager::UpdateBeamEffect() {

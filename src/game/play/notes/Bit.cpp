@@ -71,7 +71,8 @@ void Bit::Enable(BitType kind, const Course& course) {
     mLook.Enter(kind, mSize);
 }
 
-void Bit::EnableForMenu(BitType kind, Vec2 start, Vec2 destination, double lifetime, double enterTime) {
+void Bit::EnableForMenu(BitType kind, Vec2 start, Vec2 destination, double lifetime,
+                        double enterTime) {
     Enable(kind, {.start = start,
                   .destination = destination,
                   .lifetime = lifetime,

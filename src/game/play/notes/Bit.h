@@ -33,7 +33,8 @@ public:
     void UpdateSize();
 
     void Enable(BitType kind, const Course& course);
-    void EnableForMenu(BitType kind, Vec2 start, Vec2 destination, double lifetime, double enterTime);
+    void EnableForMenu(BitType kind, Vec2 start, Vec2 destination, double lifetime,
+                       double enterTime);
     /// `count` is the number of inputs that must cover the note: 1 or 2.
     void EnableForPoint(const Course& course, int count);
     void Disable();

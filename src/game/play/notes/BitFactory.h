@@ -13,8 +13,7 @@ class BitFactory {
 public:
     static constexpr int kMaxBits = 15;
 
-    BitFactory(const Constants& constants, Stage& stage)
-        : mConstants(constants), mStage(stage) {}
+    BitFactory(const Constants& constants, Stage& stage) : mConstants(constants), mStage(stage) {}
 
     /// A disabled note with the shapes that belong to `id`, from 1 to `kMaxBits`. The first note
     /// puts the batch into the game layer.

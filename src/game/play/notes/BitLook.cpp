@@ -172,7 +172,8 @@ void BitLook::ShowPoint(const BitSize& size, bool entering) {
         return;
     }
     Paint(mPrimaryPropIndex, 0.0, width - rim, mConstants.Color1);
-    Paint(mSecondaryPropIndex, width, width + rim + mConstants.BasePenWidth / 2.0, mConstants.Color2);
+    Paint(mSecondaryPropIndex, width, width + rim + mConstants.BasePenWidth / 2.0,
+          mConstants.Color2);
     Paint(mPointPropIndexA, 0.0, halfWidth / 2.0, mConstants.BGColor);
     Paint(mPointPropIndexB, 0.0, halfWidth / 2.0, mConstants.BGColor);
 }

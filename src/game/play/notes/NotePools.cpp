@@ -55,7 +55,8 @@ void NotePools::DisableSlices() {
 void NotePools::ClearBadBits() {
     for (Bit& bit : mBits) {
         if (bit.IsEnabled() && bit.Type() == BitTypeBad) {
-            SpawnBurst(mEffects, Bursts::kScratchDeath, bit.GetCurrentPos(), mConstants.BadEffectColor.withAlpha(1.0));
+            SpawnBurst(mEffects, Bursts::kScratchDeath, bit.GetCurrentPos(),
+                       mConstants.BadEffectColor.withAlpha(1.0));
             bit.Disable();
         }
     }
@@ -83,7 +84,8 @@ void NotePools::EnableBitFanfare() {
 }
 
 bool NotePools::HasLeftovers() const {
-    return std::ranges::any_of(mBits, &Bit::IsTarget) || std::ranges::any_of(mSlices, &Slice::IsWaiting);
+    return std::ranges::any_of(mBits, &Bit::IsTarget) ||
+           std::ranges::any_of(mSlices, &Slice::IsWaiting);
 }
 
 bool NotePools::HasLiveTargets() const {
@@ -92,9 +94,8 @@ bool NotePools::HasLiveTargets() const {
 }
 
 Vec2 NotePools::StartOfFirst(std::optional<BitType> kind) const {
-    const auto found = std::ranges::find_if(mBits, [&](const Bit& bit) {
-        return bit.IsEnabled() && (!kind || bit.Type() == *kind);
-    });
+    const auto found = std::ranges::find_if(
+        mBits, [&](const Bit& bit) { return bit.IsEnabled() && (!kind || bit.Type() == *kind); });
     return found != mBits.end() ? found->StartPos() : Vec2{};
 }
 
@@ -104,9 +105,11 @@ void NotePools::DrawPaths(host::Canvas& canvas) const {
         if (!bit.IsEnabled() || bit.IsStruck() || bit.Type() == BitTypePoint) {
             continue;
         }
-        const Color color = bit.Type() == BitTypeBad ? mConstants.BadEffectColor : mConstants.Color1;
+        const Color color =
+            bit.Type() == BitTypeBad ? mConstants.BadEffectColor : mConstants.Color1;
         canvas.setPenColor(color.withAlpha(1.0));
-        canvas.drawLine(bit.GetCurrentPos().xy(), bit.IsEntering() ? bit.GetEnteringDest() : bit.Destination());
+        canvas.drawLine(bit.GetCurrentPos().xy(),
+                        bit.IsEntering() ? bit.GetEnteringDest() : bit.Destination());
     }
 }
 

@@ -26,7 +26,8 @@ struct BitQueueSlot {
         SetMoving(type, delay, start, start, life, enterTimer);
     }
 
-    void SetMoving(BitType type, double delay, Vec2 start, Vec2 dest, double life, double enterTimer) {
+    void SetMoving(BitType type, double delay, Vec2 start, Vec2 dest, double life,
+                   double enterTimer) {
         mEnabled = true;
         mBitType = type;
         mBitDelay = delay;
@@ -48,7 +49,8 @@ struct BitQueueSlot {
 
     /// Whether the record may be pulled forward. A scratch keeps its time.
     bool CanAdvanceQueue() const {
-        return mEnabled && (mBitType == BitTypeGood || mBitType == BitTypeSlice || mBitType == BitTypeHold);
+        return mEnabled &&
+               (mBitType == BitTypeGood || mBitType == BitTypeSlice || mBitType == BitTypeHold);
     }
 
     /// Makes the record strikable `seconds` sooner, and lets it end when it would have.

@@ -34,7 +34,8 @@ constexpr double Ramp(double low, double high, double ratio) {
 }  // namespace
 
 GameSpeed GameSpeed::ForLevel(int level, double intensity) {
-    const SpeedBand& band = *std::ranges::lower_bound(kSpeedBands, level, {}, &SpeedBand::lastLevel);
+    const SpeedBand& band =
+        *std::ranges::lower_bound(kSpeedBands, level, {}, &SpeedBand::lastLevel);
     return {.mBasePatternStep = band.enterTime,
             .mPatternSpeed = Ramp(band.calmSpeed, band.peakSpeed, intensity)};
 }
@@ -43,7 +44,8 @@ GameSpeed GameSpeed::ForFullMix(double playTime) {
     const SpeedBand& first = kSpeedBands.front();
     const SpeedBand& last = kSpeedBands.back();
     const double ratio = playTime / kFullMixRampTime;
-    return {.mBasePatternStep = std::max(Ramp(first.enterTime, last.enterTime, ratio), kFullMixMinEnterTime),
+    return {.mBasePatternStep =
+                std::max(Ramp(first.enterTime, last.enterTime, ratio), kFullMixMinEnterTime),
             .mPatternSpeed = Ramp(first.calmSpeed, last.peakSpeed, ratio)};
 }
 

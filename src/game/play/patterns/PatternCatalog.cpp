@@ -15,8 +15,8 @@ void Add(Uses& uses, PatternUse use, PatternSet set) {
     for (const std::string_view stem : set) {
         use.stem = stem;
         const auto isSame = [&](const PatternUse& other) {
-            return other.stem == stem && other.level == use.level &&
-                   other.section == use.section && other.playTime == use.playTime;
+            return other.stem == stem && other.level == use.level && other.section == use.section &&
+                   other.playTime == use.playTime;
         };
         if (std::ranges::none_of(uses, isSame)) {
             uses.push_back(use);

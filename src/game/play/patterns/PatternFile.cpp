@@ -49,9 +49,8 @@ Result<PatternRecord> ToRecord(const RecordTokens& tokens) {
     }
     const auto [code, sector, delay, startX, startY, destX, destY, speed, lifetime] = fields;
 
-    const auto* kind = std::ranges::find(kRecordKinds, code, [](BitType known) {
-        return static_cast<double>(known);
-    });
+    const auto* kind = std::ranges::find(kRecordKinds, code,
+                                         [](BitType known) { return static_cast<double>(known); });
     if (kind == kRecordKinds.end()) {
         return Failure{fmt::format("unknown kind {}", code)};
     }

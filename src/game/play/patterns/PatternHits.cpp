@@ -40,7 +40,8 @@ PatternHits::PatternHits(const Dependencies& dependencies)
 void PatternHits::CheckCollisionWithBeam() {
     const auto& [first, second] = mCharges.Charges();
     mZel.InitCircleForIntersectionChecks({}, mConstants.GameRingRadius);
-    mZel.InitBeamForIntersectionChecks(first.Pos(), second.Pos(), first.PrevPos(), second.PrevPos());
+    mZel.InitBeamForIntersectionChecks(first.Pos(), second.Pos(), first.PrevPos(),
+                                       second.PrevPos());
 
     for (Bit& bit : mPools.Bits()) {
         if (!bit.CanBeDestroyed() || (bit.Type() == BitTypeBad && mCharges.IsInvulnerable())) {
@@ -96,7 +97,8 @@ void PatternHits::CheckCollisionWithInputs(GameInputs inputs) {
         }
         const auto isInside = [&](const GameInput& input) {
             return input.IsTouched() &&
-                   Math::distance2DSquared(input.Position(), bit.GetCurrentPos().xy()) < bit.Width() * bit.Width();
+                   Math::distance2DSquared(input.Position(), bit.GetCurrentPos().xy()) <
+                       bit.Width() * bit.Width();
         };
         if (std::ranges::count_if(inputs, isInside) == bit.PointCount()) {
             ExplodeBit(bit);
@@ -123,7 +125,8 @@ void PatternHits::ExplodeScratch(Bit& bit, Vec2 position) {
     bit.Disable();
     mScheduler.Spoil();
     mPools.ClearFrozenBits();
-    SpawnBurst(mEffects, Bursts::kScratchHit, {position, 0.0}, mConstants.BadEffectColor.withAlpha(1.0));
+    SpawnBurst(mEffects, Bursts::kScratchHit, {position, 0.0},
+               mConstants.BadEffectColor.withAlpha(1.0));
 }
 
 void PatternHits::ExplodeGood(Bit& bit, Vec2 position) {

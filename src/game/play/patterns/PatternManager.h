@@ -89,7 +89,9 @@ public:
     /// Of several items under the beam only the first counts; the others start their hold afresh.
     std::optional<HeldMenuItem> CheckMenuSelection() { return mMenu.CheckMenuSelection(); }
     /// From 0 to 1; 0 while the beam rests on no item.
-    double GetMenuSelectionPercentComplete() const { return mMenu.GetMenuSelectionPercentComplete(); }
+    double GetMenuSelectionPercentComplete() const {
+        return mMenu.GetMenuSelectionPercentComplete();
+    }
     /// Bursts at every item of the page that is about to go.
     void MenuTransition() { mMenu.MenuTransition(); }
 

@@ -50,7 +50,8 @@ MenuDepth PatternMenu::UpdateMenu(MenuDepth depth) {
     for (BitQueueSlot& slot : mQueue.Slots()) {
         const auto item = static_cast<MenuSelection>(++number);
         if (slot.CountDown(mConstants.FrameStep)) {
-            ShowItem(slot, locksItems && (item == mMenuSelectionFreePlay || item == mMenuSelectionLeaders));
+            ShowItem(slot, locksItems &&
+                               (item == mMenuSelectionFreePlay || item == mMenuSelectionLeaders));
         }
     }
     return depth;

@@ -22,11 +22,21 @@ struct PatternMode::Staging {
 
     /// The ring goes out as it stands edge-on, and the score turns just past that.
     static constexpr Staging Point(Vec3 ringRotation, CameraTiltMode tilt) {
-        return {.isPointMode = true, .ringRotation = ringRotation, .ringRate = 180.0, .ringDelay = 0.5, .scoreRotation = 110.0, .tilt = tilt};
+        return {.isPointMode = true,
+                .ringRotation = ringRotation,
+                .ringRate = 180.0,
+                .ringDelay = 0.5,
+                .scoreRotation = 110.0,
+                .tilt = tilt};
     }
 
     static constexpr Staging Beam() {
-        return {.isPointMode = false, .ringRotation = {}, .ringRate = 90.0, .ringDelay = 0.01, .scoreRotation = 0.0, .tilt = GameCameraTiltModeNone};
+        return {.isPointMode = false,
+                .ringRotation = {},
+                .ringRate = 90.0,
+                .ringDelay = 0.01,
+                .scoreRotation = 0.0,
+                .tilt = GameCameraTiltModeNone};
     }
 };
 

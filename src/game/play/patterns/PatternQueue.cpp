@@ -51,7 +51,8 @@ void PatternQueue::Store(BitQueueSlot& slot, const PatternRecord& record, double
     if (record.kind == BitTypeSlice) {
         slot.SetSlice(record.sector, delay, lifetime);
     } else if (record.start != record.destination) {
-        slot.SetMoving(record.kind, delay, record.start, record.destination, lifetime, mPatternStep);
+        slot.SetMoving(record.kind, delay, record.start, record.destination, lifetime,
+                       mPatternStep);
     } else {
         slot.Set(record.kind, delay, record.start, lifetime, mPatternStep);
     }

@@ -27,7 +27,8 @@ constexpr double kInputSpeedLimit = 5.0;
 constexpr double kInitialFlavorWidth = 2.0;
 /// The flavour rings breathe less outside a game.
 constexpr double kIntroBreath = 0.75;
-// By how many times their own the flavour rings' radius and width are larger as the pre-intro begins.
+// By how many times their own the flavour rings' radius and width are larger as the pre-intro
+// begins.
 constexpr double kPreIntroMaxScale = 3.0;
 constexpr double kPreIntroMaxWidth = 20.0;
 
@@ -164,13 +165,15 @@ void GameRing::SetVisibilityTimer(bool visible, double delay) {
 }
 
 void GameRing::Update() {
-    const Color color = mScore.IsScoreShowingWarning() ? mConstants.BadEffectColor : mConstants.Color1;
+    const Color color =
+        mScore.IsScoreShowingWarning() ? mConstants.BadEffectColor : mConstants.Color1;
     for (int id = 1; id <= mMainRingId; ++id) {
         Ring(id).SetColor(color.withAlpha(1.0));
     }
     SizeMainAndFlavorRings();
     mClock.UpdateColor();
-    mClock.SetRadii(mRadius - kClockInnerEdge * mFlavorDrawWidth, mRadius - kClockOuterEdge * mFlavorDrawWidth);
+    mClock.SetRadii(mRadius - kClockInnerEdge * mFlavorDrawWidth,
+                    mRadius - kClockOuterEdge * mFlavorDrawWidth);
     UpdateVisibility();
 }
 
@@ -188,7 +191,8 @@ void GameRing::UpdateVisibility() {
 void GameRing::UpdateRotation() {
     const double step = mRingRotationInc * mConstants.FrameStep;
     for (double Vec3::*axis : {&Vec3::x, &Vec3::y, &Vec3::z}) {
-        mCurrentRingRotation.*axis = Math::moveToward(mCurrentRingRotation.*axis, mDesiredRingRotation.*axis, step);
+        mCurrentRingRotation.*axis =
+            Math::approach(mCurrentRingRotation.*axis, mDesiredRingRotation.*axis, step);
     }
     ApplyRotation();
 }
@@ -221,7 +225,8 @@ void GameRing::SizeMainAndFlavorRings() {
     const double depth = mConstants.ColorMode == ColorModeIntro ? kIntroBreath : 1.0;
     const double breath = pen * kFlavorScalar * mConstants.ValidDrawHeight * depth;
     for (int i = 0; i < kRingsPerGroup; ++i) {
-        SetBand(kFirstFlavorRing + i, mFlavorRadius + breath * kFlavorRings[i].offset, mFlavorDrawWidth);
+        SetBand(kFirstFlavorRing + i, mFlavorRadius + breath * kFlavorRings[i].offset,
+                mFlavorDrawWidth);
     }
 }
 

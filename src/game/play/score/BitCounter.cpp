@@ -48,7 +48,8 @@ void BitCounter::ShowMarks() {
     const double pulse = mConstants.LevelState == LevelStateBuild ? mConstants.Heartbeat : 0.0;
     for (int number = 1; number <= std::min<double>(hits, kMaxMarks); ++number) {
         const bool flashes = number == hits && hits < mRules.Quota();
-        const Color color = Math::lerp(mConstants.Color3, mConstants.SpecialColor, flashes ? mBitCounterFade : pulse);
+        const Color color = Math::lerp(mConstants.Color3, mConstants.SpecialColor,
+                                       flashes ? mBitCounterFade : pulse);
         const auto [left, right] = MarkAreas(number);
         mBitQuadsLeft[number - 1].Show(left, color);
         mBitQuadsRight[number - 1].Show(right, color);

@@ -27,7 +27,8 @@ void GreatFanfare::Init(CVCommon::Graphics& graphics, host::Layer& layer) {
 
 void GreatFanfare::UpdateSize() {
     ZelFont::SetLetterSize(mGreatFanfareProp, mLayout.DigitWidth());
-    const Vec2 source = CVCommon::getFullSpriteDims(mGreatFanfareDeck.get(), kFrame).value_or(Vec2{});
+    const Vec2 source =
+        CVCommon::getFullSpriteDims(mGreatFanfareDeck.get(), kFrame).value_or(Vec2{});
     mGreatFanfarePropSize = source * mGreatFanfareProp.scale().x;
 }
 

@@ -16,7 +16,8 @@ class SpriteSheet;
 /// The picture that flies in at the ring's centre for a perfect pattern.
 class GreatFanfare {
 public:
-    GreatFanfare(const Constants& constants, const ScoreLayout& layout) : mConstants(constants), mLayout(layout) {}
+    GreatFanfare(const Constants& constants, const ScoreLayout& layout)
+        : mConstants(constants), mLayout(layout) {}
 
     void Init(CVCommon::Graphics& graphics, host::Layer& layer);
     void UpdateSize();

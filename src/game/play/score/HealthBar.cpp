@@ -90,7 +90,7 @@ void HealthBar::StartPulse(bool isGood, double rate) {
 
 void HealthBar::Update() {
     const double step = mConstants.FrameStep;
-    mHealthDraw = Math::moveToward(mHealthDraw, mRules.Health(), mHealthDrawInc * step);
+    mHealthDraw = Math::approach(mHealthDraw, mRules.Health(), mHealthDrawInc * step);
     mHealthFade = std::max(mHealthFade - mHealthFadeInc * step, 0.0);
     UpdateHealthStars();
 }

@@ -42,7 +42,9 @@ public:
 
     const host::Prop& Bar() const { return mHealthBarProp; }
     const host::Prop& Background() const { return mFullBackgroundProp; }
-    const std::array<native::ShapeProp, mHealthStarCount>& Stars() const { return mHealthStarProps; }
+    const std::array<native::ShapeProp, mHealthStarCount>& Stars() const {
+        return mHealthStarProps;
+    }
 
 private:
     /// The health that the bar gains or loses in a second.

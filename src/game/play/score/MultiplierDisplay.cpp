@@ -44,18 +44,21 @@ void MultiplierDisplay::Place() {
         row[kSign].setLocation(mLayout.DigitPosition(side, 0.0, kRow));
 
         // Grown digits stay centred on the row, and popped ones move inward and upward.
-        const Vec2 shift{-side * mMultiplierPropZ, ((growth - 1.0) * mLayout.DigitWidth() - mMultiplierPropZ) / 2.0};
+        const Vec2 shift{-side * mMultiplierPropZ,
+                         ((growth - 1.0) * mLayout.DigitWidth() - mMultiplierPropZ) / 2.0};
         for (std::size_t glyph = kFirstDigit; glyph < kNumGlyphs; ++glyph) {
             const double inward = 1.0 + growth * static_cast<double>(glyph - kFirstDigit);
             row[glyph].setScale(mLayout.DigitScale(side) * growth);
-            row[glyph].setLocation(mLayout.DigitPosition(side, inward, kRow) + shift, mMultiplierPropZ);
+            row[glyph].setLocation(mLayout.DigitPosition(side, inward, kRow) + shift,
+                                   mMultiplierPropZ);
         }
     }
 }
 
 double MultiplierDisplay::Growth() const {
     const int multiplier = mRules.Multiplier();
-    return multiplier <= kLastUngrown ? 1.0 : 1.0 + kMaxGrowth * std::min(multiplier / kFullyGrown, 1.0);
+    return multiplier <= kLastUngrown ? 1.0
+                                      : 1.0 + kMaxGrowth * std::min(multiplier / kFullyGrown, 1.0);
 }
 
 void MultiplierDisplay::SetFramesForMultiplier() {
@@ -94,8 +97,10 @@ void MultiplierDisplay::SpawnOnBothSides(const Burst& burst, Color tint) {
 void MultiplierDisplay::Update() {
     const double step = mConstants.FrameStep;
     mMultiplierFade = std::max(mMultiplierFade - mMultiplierFadeInc * step, 0.0);
-    const Color color = mRules.IsLosingMultiplier()
-            ? Math::lerp(mConstants.BGColor, mConstants.BadEffectColor, mRules.MultiplierLostTimer())
+    const Color color =
+        mRules.IsLosingMultiplier()
+            ? Math::lerp(mConstants.BGColor, mConstants.BadEffectColor,
+                         mRules.MultiplierLostTimer())
             : Math::lerp(mConstants.Color3, mConstants.SpecialColor, mMultiplierFade);
     for (BlockWord& row : mMultiplierProps) {
         row.SetColor(color.withAlpha(1.0));

@@ -15,7 +15,8 @@ class ZelEffects;
 /// They pop and flash when it rises, and flare red and fade when it is lost.
 class MultiplierDisplay {
 public:
-    MultiplierDisplay(const Constants& constants, const ScoreLayout& layout, const ScoreRules& rules, ZelEffects& effects)
+    MultiplierDisplay(const Constants& constants, const ScoreLayout& layout,
+                      const ScoreRules& rules, ZelEffects& effects)
         : mConstants(constants), mLayout(layout), mRules(rules), mEffects(effects) {}
 
     void Init(const ZelFont& font, host::Layer& layer);

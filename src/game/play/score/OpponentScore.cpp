@@ -56,7 +56,8 @@ void OpponentScore::UpdateSize() {
 void OpponentScore::InitForGame() {
     ClearScores();
     const std::span<const LeaderboardRow> rows = mUses.constants.Leaderboards.rows;
-    for (const LeaderboardRow& row : rows.first(std::min<std::size_t>(rows.size(), Constants::LeaderboardCount))) {
+    for (const LeaderboardRow& row :
+         rows.first(std::min<std::size_t>(rows.size(), Constants::LeaderboardCount))) {
         std::int64_t score = 0;
         const std::string& text = row.score;
         if (std::from_chars(text.data(), text.data() + text.size(), score).ec == std::errc{}) {
@@ -77,12 +78,15 @@ void OpponentScore::UpdateOpponentScores(std::span<const host::ScoreRecord> reco
     }
     ClearScores();
     for (const host::ScoreRecord& record : records) {
-        Queue(record.value, native::CVZel::ValueToInitials(record.context), std::to_string(record.value));
+        Queue(record.value, native::CVZel::ValueToInitials(record.context),
+              std::to_string(record.value));
     }
 }
 
-void OpponentScore::Queue(std::int64_t score, std::string_view initials, std::string_view scoreText) {
-    const bool isApart = mNumQueued == 0 || score < mScoreLines[mNumQueued - 1].RivalScore() - mMinScoreSpacing;
+void OpponentScore::Queue(std::int64_t score, std::string_view initials,
+                          std::string_view scoreText) {
+    const bool isApart =
+        mNumQueued == 0 || score < mScoreLines[mNumQueued - 1].RivalScore() - mMinScoreSpacing;
     if (isApart && score >= 0 && mNumQueued < mNumScores) {
         mScoreLines[mNumQueued++].Enable(score, initials, scoreText);
     }

@@ -66,7 +66,9 @@ public:
     /// Takes the quota of `CurrentGameLevel`, with nothing counted.
     void SetNumBitsToBuildState();
     void ForceBuildState() { mRules.ForceBuildState(); }
-    void SetNumBitsHitFromPercentage(double fraction) { mRules.SetNumBitsHitFromPercentage(fraction); }
+    void SetNumBitsHitFromPercentage(double fraction) {
+        mRules.SetNumBitsHitFromPercentage(fraction);
+    }
 
     // ---- The display
 

@@ -32,7 +32,8 @@ void ScoreApproach::UpdateSize() {
     mScoreProps.SetSize(mPath->mLetterWidth);
 }
 
-void ScoreApproach::Enable(std::int64_t score, std::string_view initials, std::string_view scoreText) {
+void ScoreApproach::Enable(std::int64_t score, std::string_view initials,
+                           std::string_view scoreText) {
     Disable();
     mEnabled = true;
     mScore = score;

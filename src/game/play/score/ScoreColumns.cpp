@@ -50,7 +50,7 @@ void ScoreColumns::SetScoreRotation(double angle, double speed) {
 
 void ScoreColumns::UpdateTurn(double step) {
     if (mCurrentRotation != mDesiredRotation) {
-        Turn(Math::moveToward(mCurrentRotation, mDesiredRotation, mRotationInc * step));
+        Turn(Math::approach(mCurrentRotation, mDesiredRotation, mRotationInc * step));
     }
 }
 

@@ -45,7 +45,8 @@ Rect ScoreLayout::HealthBorder() const {
 Rect ScoreLayout::HealthBar() const {
     const Rect border = HealthBorder();
     const double top = border.y0 + mMargin;
-    return {border.x0 + mMargin, top, border.x1 - mMargin, top + (border.height() - 2.0 * mMargin) * kBarShare};
+    return {border.x0 + mMargin, top, border.x1 - mMargin,
+            top + (border.height() - 2.0 * mMargin) * kBarShare};
 }
 
 Rect ScoreLayout::CounterStrip() const {

@@ -38,7 +38,9 @@ public:
     /// Takes the quota of the current level, with nothing counted.
     void SetNumBitsToBuildState();
     void ForceBuildState() { mNumBitsHit = mNumBitsToLevelBuildState; }
-    void SetNumBitsHitFromPercentage(double fraction) { mNumBitsHit = mNumBitsToLevelBuildState * fraction; }
+    void SetNumBitsHitFromPercentage(double fraction) {
+        mNumBitsHit = mNumBitsToLevelBuildState * fraction;
+    }
 
     /// One pass of play.
     void Update(double levelIntensity);

@@ -48,7 +48,8 @@ void StatusLine::Init(const ZelFont& font, host::Layer& layer) {
 void StatusLine::PositionVerseText() {
     const double size = mLayout.VerseLetterWidth();
     mVerseTextProps.SetSize(size);
-    mVerseTextProps.SetPosition({mLayout.VerseTextPositionX(), mLayout.CounterStrip().y0 + size, 0.0});
+    mVerseTextProps.SetPosition(
+        {mLayout.VerseTextPositionX(), mLayout.CounterStrip().y0 + size, 0.0});
 }
 
 void StatusLine::UpdateVerseTextForGameState() {
@@ -83,8 +84,10 @@ void StatusLine::Update() {
 
 void StatusLine::ShowPercentage() {
     // Multiplying first keeps a whole percentage whole: 29 / 50 * 100 falls just short of 58.
-    const int percent = std::clamp(static_cast<int>(mRules.NumBitsHit() * 100.0 / mRules.Quota()), 0, 99);
-    mVerseTextProps.SetCharacter(kTensGlyph, percent < 10 ? '.' : static_cast<char>('0' + percent / 10));
+    const int percent =
+        std::clamp(static_cast<int>(mRules.NumBitsHit() * 100.0 / mRules.Quota()), 0, 99);
+    mVerseTextProps.SetCharacter(kTensGlyph,
+                                 percent < 10 ? '.' : static_cast<char>('0' + percent / 10));
     mVerseTextProps.SetCharacter(kUnitsGlyph, static_cast<char>('0' + percent % 10));
 }
 
