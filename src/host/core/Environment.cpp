@@ -38,7 +38,7 @@ std::string dataHome() {
 }
 
 /// Any connection that is up counts as Wi-Fi.
-ConnectionType currentConnection() {
+ConnectionType desktopConnection() {
     ifaddrs* interfaces = nullptr;
     if (::getifaddrs(&interfaces) != 0) {
         return ConnectionType::None;
@@ -76,8 +76,9 @@ Environment Environment::ofDesktop(const std::string& appName) {
         .appDisplayName = appName,
         .deviceManufacturer = firstLineOf("/sys/class/dmi/id/sys_vendor"),
         .deviceModel = firstLineOf("/sys/class/dmi/id/product_name"),
-        .connectionType = currentConnection(),
+        .connectionType = desktopConnection(),
         .deviceId = deviceIdFor(appName, system.nodename),
+        .probeConnection = desktopConnection,
     };
 }
 

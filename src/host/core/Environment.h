@@ -24,6 +24,19 @@ struct Environment {
     ConnectionType connectionType = ConnectionType::None;
     /// Stable on one machine, and no key to anything else on it.
     std::string deviceId;
+    /// Known only on Android.
+    std::string cpuAbi;
+    std::string deviceBrand;
+    std::string deviceName;
+    std::string deviceProduct;
+
+    /// Asks the system about the network. Without it, `connectionType` holds.
+    ConnectionType (*probeConnection)() = nullptr;
+
+    /// The connection as it is now.
+    ConnectionType currentConnection() const {
+        return probeConnection != nullptr ? probeConnection() : connectionType;
+    }
 
     /// This machine, with the document folder `$XDG_DATA_HOME/<appName>`.
     static Environment ofDesktop(const std::string& appName);
