@@ -30,31 +30,33 @@ void FontLibrary::unloadFont(std::string_view name) {
 }
 
 void FontLibrary::fill(SharedFont& font, std::string_view name) const {
-    Result<> loaded;
     if (name.find("font") != std::string_view::npos) {
-        const Value description = mDataCache.getData("font", mFile.getAssetPath(name));
-        if (!description.isTable()) {
-            mLog.Trace(TT_Error, fmt::format("Couldn't load font: {}", name));
-            return;
-        }
-        loaded = fillFromDescription(font, description);
-    } else if (name.find("fnt") != std::string_view::npos) {
-        loaded = font.loadBMFont(mFile.files(), mFile.getFontPath(name));
-    } else {
-        loaded = font.loadTrueType(mFile.files(), mFile.getFontPath(name));
+        fillFromDescription(font, name);
+        return;
     }
-    if (!loaded) {
-        mLog.Trace(TT_Error, fmt::format("Couldn't load font: {} ({})", name, loaded.reason()));
-    }
+    const std::string path = mFile.getFontPath(name);
+    const bool isBitmapFont = name.find("fnt") != std::string_view::npos;
+    report(path, isBitmapFont ? font.loadBMFont(mFile.files(), path) : font.loadTrueType(mFile.files(), path));
 }
 
-Result<> FontLibrary::fillFromDescription(SharedFont& font, const Value& description) const {
-    auto& pages = font.tTextures.emplace();
-    for (const std::string& path : readTexts(description["tFontTextures"])) {
-        pages.push_back(mTextures.loadTexture(path, true));
+void FontLibrary::fillFromDescription(SharedFont& font, std::string_view name) const {
+    const Value description = mDataCache.getData("font", mFile.getAssetPath(name));
+    if (!description.isTable()) {
+        mLog.Trace(TT_Error, fmt::format("Couldn't load font: {}", name));
+        return;
     }
-    return font.loadBMFont(mFile.files(), mFile.getAssetPath(description["sFontFile"].textOr("")),
-                           {pages.begin(), pages.end()});
+    auto& pages = font.tTextures.emplace();
+    for (const std::string& page : readTexts(description["tFontTextures"])) {
+        pages.push_back(mTextures.loadTexture(page, true));
+    }
+    const std::string path = mFile.getAssetPath(description["sFontFile"].textOr(""));
+    report(path, font.loadBMFont(mFile.files(), path, {pages.begin(), pages.end()}));
+}
+
+void FontLibrary::report(std::string_view path, const Result<>& loaded) const {
+    if (!loaded) {
+        mLog.Trace(TT_Error, fmt::format("Couldn't load font: {}: {}", path, loaded.reason()));
+    }
 }
 
 }  // namespace lumenfold::CVCommon

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "base/Value.h"
 #include "host/render/Font.h"
 #include "library/assets/AssetLibrary.h"
 #include "library/assets/TextureLibrary.h"
@@ -31,7 +30,8 @@ public:
 
 private:
     void fill(SharedFont& font, std::string_view name) const;
-    Result<> fillFromDescription(SharedFont& font, const Value& description) const;
+    void fillFromDescription(SharedFont& font, std::string_view name) const;
+    void report(std::string_view path, const Result<>& loaded) const;
 
     const Log& mLog;
     const File& mFile;

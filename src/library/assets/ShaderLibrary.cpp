@@ -111,7 +111,7 @@ Result<ShaderDefinition> ShaderLibrary::readDefinition(const Value& description,
         Result<std::string> source =
             loadShaderSource(fmt::format("{}{}", File::stripFileName(key), fileName));
         if (!source) {
-            return source.failure();
+            return Failure{fmt::format("\"{}\": {}", fileName, source.reason())};
         }
         definition.sources.push_back(*std::move(source));
     }

@@ -124,7 +124,7 @@ TEST_F(PollersTest, CustomerRequestsStayUntilTheyAreCleared) {
 TEST_F(PollersTest, AnOlderReplyNeverReplacesANewerOne) {
     server.respond({.body = R"("old")", .hangs = true});
     tweaks.init(server.url(), {}, {.pollInterval = 1e6, .initialDelay = 0.0});
-    host.runFrames(1);
+    host.runFrames(2);
     ASSERT_TRUE(server.waitForRequests(1));
     server.respond({.body = R"("new")"});
     core.update(1e6);
@@ -144,7 +144,7 @@ TEST_F(PollersTest, AnOlderReplyNeverReplacesANewerOne) {
 TEST_F(PollersTest, AReplyFromBeforeAShutdownIsIgnoredAlsoAfterANewStart) {
     server.respond({.body = R"({"requests": [1]})"});
     tweaks.init(server.url(), {}, {.initialDelay = 0.0});
-    host.runFrames(1);
+    host.runFrames(2);
     http.waitUntilIdle();
 
     tweaks.shutdown();
