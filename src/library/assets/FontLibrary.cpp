@@ -36,7 +36,8 @@ void FontLibrary::fill(SharedFont& font, std::string_view name) const {
     }
     const std::string path = mFile.getFontPath(name);
     const bool isBitmapFont = name.find("fnt") != std::string_view::npos;
-    report(path, isBitmapFont ? font.loadBMFont(mFile.files(), path) : font.loadTrueType(mFile.files(), path));
+    report(path, isBitmapFont ? font.loadBMFont(mFile.files(), path)
+                              : font.loadTrueType(mFile.files(), path));
 }
 
 void FontLibrary::fillFromDescription(SharedFont& font, std::string_view name) const {

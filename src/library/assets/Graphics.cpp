@@ -83,7 +83,8 @@ void Graphics::dumpTextures(std::string_view tag) const {
             files.write(fmt::format("{}{}_{}.csv", folder, tag, mUses.clock.calendarTime()), csv);
     }
     if (!saved) {
-        mUses.log.Trace(TT_Error, fmt::format("Couldn't save a dump in {}: {}", folder, saved.reason()));
+        mUses.log.Trace(TT_Error,
+                        fmt::format("Couldn't save a dump in {}: {}", folder, saved.reason()));
     }
 }
 

@@ -19,7 +19,8 @@ char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0
 struct FontLibraryTest : testing::Test, TestLibrary {};
 
 TEST_F(FontLibraryTest, ADescribedFontGivesItsPagesBack) {
-    writeAsset("Fonts/a.font", R"(return {sFontFile = "Fonts/a.fnt", tFontTextures = {"Fonts/p"}})");
+    writeAsset("Fonts/a.font",
+               R"(return {sFontFile = "Fonts/a.fnt", tFontTextures = {"Fonts/p"}})");
     writeAsset("Fonts/a.fnt", kGlyphs);
 
     const auto font = graphics.loadFont("Fonts/a.font");

@@ -81,7 +81,8 @@ struct LiveReloadTest : testing::Test, TestLibrary {
 
     static std::string fragment(const std::string& color) {
         return "uniform sampler2D picture; uniform vec4 tint; out vec4 result;\n"
-               "void main() { result = " + color + "; }";
+               "void main() { result = " +
+               color + "; }";
     }
 
     Color colorAfter(const std::string& path, std::string_view content) {
@@ -111,7 +112,8 @@ TEST_F(LiveReloadTest, ChangedFilesReachTheScreen) {
 TEST_F(LiveReloadTest, BrokenFilesAreLoggedAndThePictureStays) {
     const Color before = screen.render().at(8, 8);
 
-    EXPECT_THAT(colorAfter("Linux/Munged/Shaders/Tint.frag", fragment("misspelt")), IsColor(before));
+    EXPECT_THAT(colorAfter("Linux/Munged/Shaders/Tint.frag", fragment("misspelt")),
+                IsColor(before));
     EXPECT_TRUE(logged("misspelt"));
     EXPECT_THAT(colorAfter("Linux/Munged/Shaders/Tint.shd", R"(return {sVertexShader = "gone"})"),
                 IsColor(before));

@@ -123,7 +123,8 @@ TEST_F(MaterialLibraryTest, AChangedParentACycleOrAMissingParentLeavesAMaterialA
 TEST_F(MaterialLibraryTest, AShaderMayHavePermutations) {
     const auto describeShader = [&](const std::string& secondProgram) {
         writeAsset("S/p.shd", R"(return {tShaderFiles = {"f", "v"}, tShaderPermutations = {
-            tFeatures = {"WIDE"}, tPerms = {{}, )" + secondProgram + "}}}");
+            tFeatures = {"WIDE"}, tPerms = {{}, )" +
+                                  secondProgram + "}}}");
     };
     describeShader(R"({iVertexFile = 2, iFragmentFile = 1, tFeatures = {"WIDE"}})");
     const auto shader = graphics.loadShader("S/p.shd");
@@ -133,9 +134,8 @@ TEST_F(MaterialLibraryTest, AShaderMayHavePermutations) {
     const host::ShaderDefinition& definition = shader->definition();
     EXPECT_THAT(definition.sources, ElementsAre("fragment", "vertex"));
     EXPECT_THAT(definition.features, ElementsAre("WIDE"));
-    EXPECT_THAT(definition.programs,
-                ElementsAre(testing::FieldsAre(0, 1, IsEmpty()),
-                            testing::FieldsAre(1, 0, ElementsAre("WIDE"))));
+    EXPECT_THAT(definition.programs, ElementsAre(testing::FieldsAre(0, 1, IsEmpty()),
+                                                 testing::FieldsAre(1, 0, ElementsAre("WIDE"))));
     EXPECT_THAT(complaints(), SizeIs(1));
 }
 

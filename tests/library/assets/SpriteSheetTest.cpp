@@ -9,7 +9,8 @@ using namespace test;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// One picture of 3 by 2 pixels, cut from a source of 7 by 5: upright, and a quarter turn clockwise.
+/// One picture of 3 by 2 pixels, cut from a source of 7 by 5: upright, and a quarter turn
+/// clockwise.
 constexpr std::string_view kFrameTable = R"(return {texture = "atlas.ktx", frames = {
     {name = "upright.png", spriteTrimmed = true, textureRotated = false,
      spriteColorRect = {x = 1, y = 1, width = 3, height = 2},
@@ -70,7 +71,8 @@ TEST_F(SpriteSheetTest, UprightAndRotatedFramesDrawTheSamePixels) {
 
 TEST_F(SpriteSheetTest, SoDoTheyThroughClipGeometry) {
     EXPECT_EQ(graphics.loadSpriteSheet(kSheet, false, {.loadClipGeometry = true}), nullptr);
-    EXPECT_TRUE(logged("Failed to load clip geometry for sprite sheet at \tData/Images/a-sheet.geo"));
+    EXPECT_TRUE(
+        logged("Failed to load clip geometry for sprite sheet at \tData/Images/a-sheet.geo"));
 
     graphics.setClipGeometryLoader([](const std::string&) { return std::make_shared<KeptPart>(); });
     const auto sheet = graphics.loadSpriteSheet(kSheet, false, {.loadClipGeometry = true});

@@ -66,8 +66,9 @@ TEST_F(DelegateTest, RefusesTheSamePairAndReportsOnlyRealChanges) {
 
     EXPECT_EQ(list, "a");
     EXPECT_EQ(balance.count, 1);
-    EXPECT_THAT(host.lines, ElementsAre(StartsWith(
-                                "TT_Warning: Trying to register a record that already exists! ")));
+    EXPECT_THAT(
+        host.lines,
+        ElementsAre(StartsWith("TT_Warning: Trying to register a record that already exists! ")));
     event.unregisterListener(signs(a));
     EXPECT_EQ(balance.count, 0);
 }

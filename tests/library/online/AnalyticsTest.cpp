@@ -241,10 +241,10 @@ TEST_F(AnalyticsTest, ARestartKeepsTheQueueAndTheStatisticsButNoKeyIsStored) {
     EXPECT_EQ(queue().at(2).maxFailures, kMAX_FAILURES_CRITICAL);
     runFor(45.0);
 
-    EXPECT_THAT(server.requests(),
-                ElementsAre(StartsWith("/t?clientkey=c%26key&player_id=dev-1&event=e&"),
-                            HasSubstr("&n=e&"), HasSubstr("&n=end_session&"),
-                            HasSubstr("&event=end_session&")));
+    EXPECT_THAT(
+        server.requests(),
+        ElementsAre(StartsWith("/t?clientkey=c%26key&player_id=dev-1&event=e&"), HasSubstr("&n=e&"),
+                    HasSubstr("&n=end_session&"), HasSubstr("&event=end_session&")));
     EXPECT_THAT(server.requests(), Each(HasSubstr(firstSession)));
     EXPECT_EQ(readDocument(kQueueFile), "[]");
 }
@@ -256,14 +256,13 @@ TEST_F(AnalyticsTest, SendsOldStoredRecordsAndDropsUnsoundOnes) {
             type, time);
     };
     const std::string own = server.url() + "/t";
-    writeDocument(kQueueFile,
-                  fmt::format("[{}, {}, {}, {}, {}, 3, {}]",
-                              record(own + "?clientkey=old&x=1", "internal", "9"),
-                              record(own + ".elsewhere?clientkey=old", "internal", "9"),
-                              record(server.url() + "/api/v1/event?x=1", "stats", "9"),
-                              record(own + "?x=1", "unknown", "9"),
-                              record(own + "?x=1", "internal", "1e300"),
-                              record(own + "?clientkey=c%26key&x=2", "stats", "9")));
+    writeDocument(kQueueFile, fmt::format("[{}, {}, {}, {}, {}, 3, {}]",
+                                          record(own + "?clientkey=old&x=1", "internal", "9"),
+                                          record(own + ".elsewhere?clientkey=old", "internal", "9"),
+                                          record(server.url() + "/api/v1/event?x=1", "stats", "9"),
+                                          record(own + "?x=1", "unknown", "9"),
+                                          record(own + "?x=1", "internal", "1e300"),
+                                          record(own + "?clientkey=c%26key&x=2", "stats", "9")));
     writeDocument(kStatsFile, "[1, 2]");
 
     analytics->init(bothServices());

@@ -28,13 +28,15 @@ std::unique_ptr<httplib::Server> makeHttpsServer(const std::string& certificateF
     X509_NAME_add_entry_by_txt(X509_get_subject_name(x509), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("Test server"), -1, -1, 0);
     X509_set_issuer_name(x509, X509_get_subject_name(x509));
-    X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_EXTENSION* names =
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
     X509_add_ext(x509, names, -1);
     X509_EXTENSION_free(names);
     X509_set_pubkey(x509, key.get());
     X509_sign(x509, key.get(), EVP_sha256());
 
-    const std::unique_ptr<BIO, int (*)(BIO*)> file(BIO_new_file(certificateFile.c_str(), "w"), BIO_free);
+    const std::unique_ptr<BIO, int (*)(BIO*)> file(BIO_new_file(certificateFile.c_str(), "w"),
+                                                   BIO_free);
     PEM_write_bio_X509(file.get(), x509);
     return std::make_unique<httplib::SSLServer>(x509, key.get());
 }
@@ -72,13 +74,15 @@ TestServer::TestServer(Scheme scheme) : mState(std::make_unique<State>()) {
 
     State& state = *mState;
     const bool isSecure = scheme == Scheme::Https;
-    state.server = isSecure ? makeHttpsServer(certificateFile()) : std::make_unique<httplib::Server>();
+    state.server =
+        isSecure ? makeHttpsServer(certificateFile()) : std::make_unique<httplib::Server>();
     // By default the port could be shared with the server of another test.
     state.server->set_socket_options([](socket_t) {});
     state.server->set_tcp_nodelay(true);
     state.server->Get(".*", std::bind_front(&State::serve, &state));
     const int port = state.server->bind_to_any_port(kLoopback);
-    state.url = std::string(isSecure ? "https://" : "http://") + kLoopback + ":" + std::to_string(port);
+    state.url =
+        std::string(isSecure ? "https://" : "http://") + kLoopback + ":" + std::to_string(port);
     state.thread = std::thread([&state] { state.server->listen_after_bind(); });
     // A server that is stopped before it runs would run for ever.
     while (port > 0 && !state.server->is_running()) {

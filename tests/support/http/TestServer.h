@@ -20,7 +20,8 @@ public:
         bool hangs = false;
     };
 
-    /// Is given the path and query of a request exactly as they were sent, on a thread of the server.
+    /// Is given the path and query of a request exactly as they were sent, on a thread of the
+    /// server.
     using Responder = std::function<Reply(const std::string& target)>;
 
     explicit TestServer(Scheme scheme = Scheme::Http);

@@ -101,7 +101,8 @@ void Analytics::incrStat(std::string_view name, double amount) {
     }
     const Value& current = mStore.stats()[name];
     if (!current.isAbsent() && !current.isNumber()) {
-        mUses.log.Trace(TT_Warning, fmt::format("Cannot add to the statistic {}: it is no number", name));
+        mUses.log.Trace(TT_Warning,
+                        fmt::format("Cannot add to the statistic {}: it is no number", name));
         return;
     }
     logStat(name, current.numberOr(0.0) + amount);
@@ -171,8 +172,9 @@ void Analytics::sessionEnd() {
 
 void Analytics::telemEvent(std::string_view name, const std::string& json) {
     if (bTrackInternalTelemetry) {
-        const host::Query query{
-            {"player_id", mUses.environment.deviceId}, {"event", std::string(name)}, {"data", json}};
+        const host::Query query{{"player_id", mUses.environment.deviceId},
+                                {"event", std::string(name)},
+                                {"data", json}};
         transmitData(mServices.telemetryUrl(query), Type::internal, kMAX_FAILURES_NORMAL);
     }
 }

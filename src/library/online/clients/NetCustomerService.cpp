@@ -8,8 +8,9 @@ namespace lumenfold::CVCommon {
 
 NetCustomerService::NetCustomerService(const ServicePoller::Dependencies& network)
     : mEnvironment(network.environment),
-      mPoller(network,
-              [this](const Value& reply, const std::string& /*body*/) { return takeReply(reply); }) {}
+      mPoller(network, [this](const Value& reply, const std::string& /*body*/) {
+          return takeReply(reply);
+      }) {}
 
 void NetCustomerService::init(const std::string& url, const std::optional<std::string>& clientKey,
                               PollSchedule schedule) {

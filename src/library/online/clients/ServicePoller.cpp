@@ -25,8 +25,9 @@ host::Task ServicePoller::poll(std::string address, PollSchedule schedule) {
     while (true) {
         if (mUses.environment.currentConnection() != host::ConnectionType::None) {
             std::erase_if(httpTasks, [](const auto& task) { return !task.isRunning(); });
-            httpTasks.push_back(mUses.http.get(
-                address, kTimeout, std::bind_front(&ServicePoller::httpFinish, this, ++mRequestCount)));
+            httpTasks.push_back(
+                mUses.http.get(address, kTimeout,
+                               std::bind_front(&ServicePoller::httpFinish, this, ++mRequestCount)));
         }
         co_await Util::sleep(mUses.scheduler, schedule.pollInterval);
     }

@@ -34,8 +34,8 @@ Value Transmission::toValue() const {
 std::optional<Transmission> Transmission::fromValue(const Value& record) {
     const auto* const type = std::find(kTypeNames.begin(), kTypeNames.end(), record["type"].text());
     // The oldest queue files have no limits.
-    const Value limit = record["maxFailures"].isAbsent() ? Value(kMAX_FAILURES_NORMAL)
-                                                         : record["maxFailures"];
+    const Value limit =
+        record["maxFailures"].isAbsent() ? Value(kMAX_FAILURES_NORMAL) : record["maxFailures"];
     if (type == kTypeNames.end() || !record["url"].isText() || !record["sessionId"].isText() ||
         !isWholeUpTo(record["time"], kLatestTime) ||
         !isWholeUpTo(record["failures"], kMostFailures) || !isWholeUpTo(limit, kMostFailures)) {
