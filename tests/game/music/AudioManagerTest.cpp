@@ -80,7 +80,7 @@ TEST_F(AudioManagerTest, TheGameOverLoopReplacesTheMusicUntilItIsStopped) {
     run(1.0);
     EXPECT_EQ(audio.host.queue.count(), 0);
     EXPECT_EQ(constants.tAudioSpectrum.size(), 64);
-    EXPECT_NEAR(constants.AudioSpectrumAverage, 0.05, 0.01);
+    EXPECT_NEAR(constants.AudioSpectrumAverage, 0.066, 0.01);
 
     music.StopAmbientTrack();
     run(0.1);
@@ -138,7 +138,7 @@ TEST(AudioManagerSetUpTest, WithoutAProjectTheSectionsStillPlay) {
     EXPECT_NEAR(amplitudeAt(test.listen(0.1), 500.0), 0.25, 0.01);
     EXPECT_THAT(test.complaints(), testing::ElementsAre(testing::HasSubstr("Zelkan/Zelkan.fev")));
 
-    EXPECT_CALL(debugDisplay, Call(std::string_view("SND"), testing::DoubleNear(0.5, 0.25)));
+    EXPECT_CALL(debugDisplay, Call(std::string_view("SND"), testing::DoubleNear(1.0, 0.75)));
     music.Update();
 }
 

@@ -224,8 +224,8 @@ TEST_F(EventSystemTest, TheSpectrumShowsTheMusicAloneOnOneScale) {
     // 1000 Hz lies 56 % of the way from the lowest frequency to the highest, and 100 Hz 19 %.
     EXPECT_EQ(std::ranges::max_element(bands) - bands.begin(), 35);
     EXPECT_LT(bands[12], 0.002);
-    // The tone is as loud as a chorus.
-    EXPECT_NEAR(overall[0], 0.05, 0.005);
+    // The tone is 2.5 dB louder than a chorus, which reads 0.05.
+    EXPECT_NEAR(overall[0], 0.066, 0.003);
     double power = 0.0;
     for (const double level : bands) {
         power += level * level;

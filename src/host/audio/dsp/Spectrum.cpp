@@ -12,8 +12,8 @@
 namespace lumenfold::host {
 namespace {
 
-/// Loud music has an RMS of about 0.17, which is to read 0.05.
-constexpr double kLevelPerRms = 0.3;
+/// Loud music has an RMS of about 0.133, which is to read 0.05.
+constexpr double kLevelPerRms = 0.375;
 /// The mean square of the Hann window.
 constexpr double kTaperPower = 0.375;
 
