@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "base/Math.h"
 #include "host/render/Canvas.h"
@@ -16,11 +17,36 @@ constexpr std::size_t kBandsPerBar = 4;
 constexpr double kLevelKept = 0.8;
 /// The length of a bar at level 1 and scale 1, in heights of the area.
 constexpr double kFullLength = 0.6;
+/// In radii of the ring, whose stroke would swallow short bars that stood right on it.
+constexpr double kFootRadius = 1.09;
 /// The share of its stretch of the ring that a bar covers.
-constexpr double kBarFill = 0.8;
+constexpr double kBarFill = 0.85;
 
-host::Vertex vertexAt(Vec2 place, float u, float v, host::PackedColor color) {
-    return {static_cast<float>(place.x), static_cast<float>(place.y), 0.0F, u, v, color};
+/// A foot, a shaft and a tip. Only the shaft stretches, so the ends of a long bar stay crisp.
+constexpr std::size_t kQuadsPerBar = 3;
+
+/// `side` leads from the middle of the bar's foot to one of its corners.
+void writeBar(std::span<host::Vertex> quads, Vec2 foot, Vec2 side, double length,
+              host::PackedColor color) {
+    const auto [outward, halfWidth] = Math::normalizeGetLength(Vec2{side.y, -side.x});
+    const double cap = std::min(halfWidth, length * 0.5);
+    const std::array heights{0.0, cap, length - cap, length};
+    constexpr std::array kTextureRows{1.0F, 0.5F, 0.5F, 0.0F};
+    auto next = quads.begin();
+    const auto add = [&, up = outward](std::size_t row, Vec2 across, float u) {
+        const Vec2 place = foot + up * heights[row] + across;
+        *next++ = {.x = static_cast<float>(place.x),
+                   .y = static_cast<float>(place.y),
+                   .u = u,
+                   .v = kTextureRows[row],
+                   .color = color};
+    };
+    for (std::size_t row = 0; row < kQuadsPerBar; ++row) {
+        add(row, -side, 0.0F);
+        add(row + 1, -side, 0.0F);
+        add(row + 1, side, 1.0F);
+        add(row, side, 1.0F);
+    }
 }
 
 }  // namespace
@@ -50,19 +76,15 @@ void AudioRingDeck::draw(host::Canvas& canvas, const host::Prop& /*prop*/) const
     const Vec2 center{mArea.x * 0.5, mArea.y * -0.5};
     const double halfWidth = Math::pi * mRingRadius / kBarCount * kBarFill;
     const auto color = host::PackedColor::of(mColor);
-    const auto quads = canvas.addQuads(mTexture.get(), kBarCount);
+    const auto quads = canvas.addQuads(mTexture.get(), kBarCount * kQuadsPerBar);
     for (std::size_t slot = 0; slot < kBarCount; ++slot) {
         const std::size_t inHalf = slot % kBarsPerHalf;
         const double length = barLength(std::min(inHalf, kBarsPerHalf - 1 - inHalf));
         const double turns = (static_cast<double>(slot) + 0.5) / kBarCount + mRingOffset;
         const Vec2 outward = Vec2::polar(turns * Math::twoPi - Math::halfPi);
         const Vec2 side = Vec2{-outward.y, outward.x} * halfWidth;
-        const Vec2 foot = center + outward * mRingRadius;
-        const Vec2 tip = foot + outward * length;
-        quads[slot * 4] = vertexAt(foot - side, 0.0F, 1.0F, color);
-        quads[slot * 4 + 1] = vertexAt(tip - side, 0.0F, 0.0F, color);
-        quads[slot * 4 + 2] = vertexAt(tip + side, 1.0F, 0.0F, color);
-        quads[slot * 4 + 3] = vertexAt(foot + side, 1.0F, 1.0F, color);
+        const Vec2 foot = center + outward * (mRingRadius * kFootRadius);
+        writeBar(quads.subspan(slot * kQuadsPerBar * 4), foot, side, length, color);
     }
 }
 

@@ -39,7 +39,7 @@ void ChargeFieldDeck::AddImpression(Vec3 place, double radius) {
     for (std::size_t index = 0; index < mPoints.size(); ++index) {
         const Vec3 away = restingPlace(index) - place;
         const double distance = Math::length3d(away);
-        const double charge = impressionFalloff(distance, radius + mActivatedDistance);
+        const double charge = std::sqrt(impressionFalloff(distance, radius + mActivatedDistance));
         Point& point = mPoints[index];
         // The strongest impression has its way, so two inputs don't fight over a point.
         if (charge > point.charge) {

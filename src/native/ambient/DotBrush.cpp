@@ -13,6 +13,10 @@ namespace {
 constexpr int kTextureSize = 16;
 /// The share of a dot's radius that is solid.
 constexpr double kCoreShare = 0.5;
+/// A dot's quad is so many times its width, and so many pixels more. With a narrower rim a small
+/// dot would flicker as it moves.
+constexpr double kQuadPerWidth = 1.35;
+constexpr double kRimPixels = 2.5;
 /// The strongest channel of an excited dot rises to this, which stays behind the notes.
 constexpr double kExcitedBrightness = 0.55;
 /// A limit, so that a colour which is faded to black still takes its dots with it.
@@ -49,9 +53,8 @@ DotBrush::Paint DotBrush::mix(const host::Canvas& canvas, Color color) {
 }
 
 void DotBrush::write(std::span<host::Vertex, 4> quad, const Dot& dot, const Paint& paint) {
-    // Three pixels across is the least that doesn't flicker as a dot moves. A dot that is thinner
-    // than a pixel fades instead of shrinking.
-    const double side = std::max(dot.width, paint.pixel) * 1.25 + 2.0 * paint.pixel;
+    // A dot that is thinner than a pixel fades instead of shrinking.
+    const double side = std::max(dot.width, paint.pixel) * kQuadPerWidth + kRimPixels * paint.pixel;
     Color color = Math::lerp(paint.calm, paint.excited, dot.excitement);
     color.a *= std::min(dot.width / paint.pixel, 1.0);
     const auto packed = host::PackedColor::of(color);

@@ -1,8 +1,8 @@
 #include "native/ambient/WindDeck.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <optional>
 
 #include "base/Math.h"
 #include "host/render/Camera.h"
@@ -21,11 +21,12 @@ constexpr double kSpeedVariance = 0.25;
 constexpr double kSwellTime = 0.12;
 /// The seconds of its way that a point's tail covers. Tails that meet from one frame to the next
 /// keep a fast point from looking like a row of dots.
-constexpr double kTailTime = 0.06;
-/// In pixels.
-constexpr double kThinnestRadius = 0.6;
+constexpr double kTailTime = 0.09;
+/// In pixels. A point that would be thinner fades instead, since a hair of a tail would not show.
+constexpr double kThinnestRadius = 1.0;
+/// Wider points are ever more transparent, so that they never hide the ring or the score.
+constexpr double kWidestSolidPoint = 36.0;
 constexpr double kFaintestAlpha = 0.02;
-constexpr int kMostHeadSegments = 48;
 
 void advance(WindDeck::Point& point, double seconds) {
     point.position += point.velocity * seconds;
@@ -35,28 +36,6 @@ void advance(WindDeck::Point& point, double seconds) {
 double sizeAt(double age) {
     const double young = 1.0 - std::min(age / kSwellTime, 1.0);
     return (1.0 - young * young) * (1.0 - age * age);
-}
-
-/// A drop: a round head at the origin that tapers to the end of its tail.
-void paintDrop(const ShapePainter& painter, double radius, Vec2 tail) {
-    const double length = Math::length(tail);
-    if (length <= radius) {
-        painter.band({.outerRadius = radius,
-                      .sweep = Math::twoPi,
-                      .segments = painter.roundSegments(radius, Math::twoPi)});
-        return;
-    }
-    // The tail's sides touch the head this far round from the tail.
-    const double tangent = std::acos(radius / length);
-    const double sweep = Math::twoPi - 2.0 * tangent;
-    const int segments = std::min(painter.roundSegments(radius, sweep), kMostHeadSegments);
-    const double start = tail.angle() + tangent;
-    std::array<Vec2, kMostHeadSegments + 2> outline;
-    outline[0] = tail;
-    for (int corner = 0; corner <= segments; ++corner) {
-        outline[corner + 1] = Vec2::polar(start + sweep * corner / segments, radius);
-    }
-    painter.polygon(std::span(outline).first(segments + 2));
 }
 
 /// Where a point was a moment ago, seen from `eye` and relative to it in its own plane.
@@ -107,6 +86,7 @@ void WindDeck::draw(host::Canvas& canvas, const host::Prop& /*prop*/) const {
         eye = canvas.model().inverse().transformPoint(canvas.camera()->worldLocation());
     }
     const double fieldPixel = canvas.pixelSize({});
+    const double alpha = mColor.a * kWidestSolidPoint / std::max(mPointWidth, kWidestSolidPoint);
     for (const Point& point : mPoints) {
         if (eye && point.position.z >= eye->z) {
             continue;
@@ -114,12 +94,11 @@ void WindDeck::draw(host::Canvas& canvas, const host::Prop& /*prop*/) const {
         const double pixel = canvas.pixelSize(point.position);
         const double radius =
             0.5 * mPointWidth * sizeAt(point.age) * std::min(pixel / fieldPixel, 1.0);
-        // A point too thin to draw fades instead of shrinking.
-        const double drawnRadius = std::max(radius, kThinnestRadius * pixel);
-        const Color color = mColor.withAlpha(mColor.a * radius / drawnRadius);
+        const double fade = (1.0 - point.age * point.age) * std::min(2.0 * radius / pixel, 1.0);
+        const Color color = mColor.withAlpha(alpha * fade);
         if (color.a > kFaintestAlpha) {
-            paintDrop(ShapePainter(canvas, point.position, {}, color), drawnRadius,
-                      tailOf(point, eye));
+            ShapePainter(canvas, point.position, {}, color)
+                .drop(std::max(radius, kThinnestRadius * pixel), tailOf(point, eye));
         }
     }
 }

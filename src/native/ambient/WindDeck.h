@@ -11,7 +11,7 @@
 namespace lumenfold::native {
 
 /// Points that are released in a box and blown through the scene, each with a short tail. A point
-/// swells to its width at once and dwindles to nothing on its way. The deck draws its chances from
+/// swells to its width at once and dwindles and fades on its way. The deck draws its chances from
 /// a generator of its own.
 class WindDeck final : public host::Deck {
 public:

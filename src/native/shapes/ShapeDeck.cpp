@@ -20,6 +20,9 @@ constexpr double kFullTurnTolerance = 1e-4;
 constexpr double kBarWeight = 0.75;
 /// The most that this may be of the outer radius if the bars are to stay apart.
 constexpr double kHeaviestBar = 0.3;
+/// How much of the way from the inner radius back to a straight side a caved-in side keeps. Without
+/// any, a small figure would be four hairs.
+constexpr double kSlack = 0.3;
 /// Half the base of an hourglass' triangle, and its distance from the centre, in outer radii.
 constexpr Vec2 kHourglassCorner{0.45, 0.7};
 
@@ -50,9 +53,8 @@ void paintSpikes(const ShapePainter& painter, Radii radii, double firstTip) {
 }
 
 void paintInvertedQuad(const ShapePainter& painter, Radii radii) {
-    // Sides that caved in all the way would leave four hairs of a small figure.
     const double straightSide = radii.outer / std::numbers::sqrt2;
-    const double notch = Math::lerp(std::min(radii.inner, straightSide), straightSide, 0.5);
+    const double notch = Math::lerp(std::min(radii.inner, straightSide), straightSide, kSlack);
     paintSpikes<4>(painter, {notch, radii.outer}, Math::quarterPi);
 }
 

@@ -15,7 +15,8 @@ namespace {
 
 /// The pixels by which a segment may fall short of its circle; the feather hides as much.
 constexpr double kRoundTolerance = 0.2;
-constexpr double kFewestRoundSegments = 8.0;
+constexpr int kFewestRoundSegments = 6;
+constexpr int kMaxSegments = 160;
 /// A plane seen edge-on would need a feather without end.
 constexpr double kLeastForeshortening = 0.05;
 /// In feathers; it keeps the fringe of a sharp tip from growing into a needle.
@@ -49,6 +50,26 @@ Vec2 turned(Vec2 vector, Vec2 turn) {
     return {vector.x * turn.x - vector.y * turn.y, vector.x * turn.y + vector.y * turn.x};
 }
 
+/// The corners of a round figure, on the stack.
+class Outline {
+public:
+    void add(Vec2 corner) { mCorners[mCount++] = corner; }
+
+    void addArc(double radius, double startAngle, double step, int count) {
+        const Vec2 turn = Vec2::polar(step);
+        for (Vec2 corner = Vec2::polar(startAngle, radius); count > 0; --count) {
+            add(corner);
+            corner = turned(corner, turn);
+        }
+    }
+
+    std::span<const Vec2> corners() const { return {mCorners.data(), mCount}; }
+
+private:
+    std::array<Vec2, kMaxSegments + 2> mCorners;
+    std::size_t mCount = 0;
+};
+
 Vec2 outwardNormal(Vec2 from, Vec2 to) {
     return Math::normalize(Vec2{to.y - from.y, from.x - to.x});
 }
@@ -58,7 +79,7 @@ Vec2 outwardNormal(Vec2 from, Vec2 to) {
 ShapePainter::ShapePainter(host::Canvas& canvas, Vec3 position, Vec3 degrees, Color color)
     : mCanvas(canvas),
       mPlane(host::Matrix::compose(position, degrees, {1.0, 1.0, 1.0})),
-      mColor(color),
+      mColor(host::PackedColor::of(color)),
       mPixel(canvas.pixelSize(position)) {
     if ((degrees.x != 0.0 || degrees.y != 0.0) && canvas.camera() != nullptr) {
         mEye = canvas.model().inverse().transformPoint(canvas.camera()->worldLocation());
@@ -117,29 +138,20 @@ void ShapePainter::band(const Band& band) const {
     }
 }
 
-void ShapePainter::polygon(std::span<const Vec2> outline, Vec2 center) const {
-    const int count = static_cast<int>(outline.size());
-    const auto room = mCanvas.addTriangles(nullptr, count * 2 + 1, count * 9);
-    room.vertices.back() = vertexAt(center, 1.0);
-
-    IndexWriter indices(room);
-    Vec2 normalBefore = outwardNormal(outline.back(), outline.front());
-    for (int here = 0; here < count; ++here) {
-        const int next = (here + 1) % count;
-        const Vec2 corner = outline[here];
-        const Vec2 normalAfter = outwardNormal(corner, outline[next]);
-        const auto [bisector, spread] = Math::normalizeGetLength(normalBefore + normalAfter);
-        const double miter = 1.0 / std::max(spread * 0.5, 1.0 / kLongestMiter);
-        const double reach = featherAt(corner, bisector) * miter * 0.5;
-        // The solid part of a figure smaller than its feather must not turn inside out.
-        const double inward = std::min(reach, Math::distance2D(corner, center));
-        room.vertices[here * 2] = vertexAt(corner - bisector * inward, 1.0);
-        room.vertices[here * 2 + 1] = vertexAt(corner + bisector * reach, 0.0);
-
-        indices.triangle(count * 2, here * 2, next * 2);
-        indices.quad(here * 2, here * 2 + 1, next * 2 + 1, next * 2);
-        normalBefore = normalAfter;
+void ShapePainter::drop(double radius, Vec2 tail) const {
+    const double length = Math::length(tail);
+    if (length <= radius) {
+        disc({.outerRadius = radius, .segments = roundSegments(radius, Math::twoPi)});
+        return;
     }
+    // The tail's sides touch the head this far round from the tail.
+    const double tangent = std::acos(radius / length);
+    const double sweep = Math::twoPi - 2.0 * tangent;
+    const int segments = roundSegments(radius, sweep);
+    Outline outline;
+    outline.add(tail);
+    outline.addArc(radius, tail.angle() + tangent, sweep / segments, segments + 1);
+    fill(outline.corners(), {}, radius * radius / (length * length));
 }
 
 double ShapePainter::featherAt(Vec2 point, Vec2 normal) const {
@@ -156,10 +168,11 @@ double ShapePainter::featherAt(Vec2 point, Vec2 normal) const {
 
 host::Vertex ShapePainter::vertexAt(Vec2 point, double coverage) const {
     const Vec3 place = mPlane.transformPoint({point, 0.0});
+    const auto alpha = static_cast<std::uint8_t>(coverage * mColor.a);
     return {.x = static_cast<float>(place.x),
             .y = static_cast<float>(place.y),
             .z = static_cast<float>(place.z),
-            .color = host::PackedColor::of(mColor.withAlpha(mColor.a * coverage))};
+            .color = {mColor.r, mColor.g, mColor.b, alpha}};
 }
 
 void ShapePainter::writeRib(std::span<host::Vertex> rib, const Band& band, Vec2 direction,
@@ -177,15 +190,35 @@ void ShapePainter::writeRib(std::span<host::Vertex> rib, const Band& band, Vec2 
 }
 
 void ShapePainter::disc(const Band& band) const {
-    std::array<Vec2, kMaxSegments> corners;
-    const auto outline = std::span(corners).first(std::min(band.segments, kMaxSegments));
-    const Vec2 turn = Vec2::polar(Math::twoPi / static_cast<double>(outline.size()));
-    Vec2 corner = Vec2::polar(band.startAngle, band.outerRadius);
-    for (Vec2& each : outline) {
-        each = corner;
-        corner = turned(corner, turn);
+    const int segments = std::min(band.segments, kMaxSegments);
+    Outline outline;
+    outline.addArc(band.outerRadius, band.startAngle, Math::twoPi / segments, segments);
+    polygon(outline.corners());
+}
+
+void ShapePainter::fill(std::span<const Vec2> outline, Vec2 center, double firstCornerCoverage) const {
+    const int count = static_cast<int>(outline.size());
+    const auto room = mCanvas.addTriangles(nullptr, count * 2 + 1, count * 9);
+    room.vertices.back() = vertexAt(center, 1.0);
+
+    IndexWriter indices(room);
+    Vec2 normalBefore = outwardNormal(outline.back(), outline.front());
+    for (int here = 0; here < count; ++here) {
+        const int next = (here + 1) % count;
+        const Vec2 corner = outline[here];
+        const Vec2 normalAfter = outwardNormal(corner, outline[next]);
+        const auto [bisector, spread] = Math::normalizeGetLength(normalBefore + normalAfter);
+        const double miter = 1.0 / std::max(spread * 0.5, 1.0 / kLongestMiter);
+        const double reach = featherAt(corner, bisector) * miter * 0.5;
+        // The solid part of a figure smaller than its feather must not turn inside out.
+        const double inward = std::min(reach, Math::distance2D(corner, center));
+        room.vertices[here * 2] = vertexAt(corner - bisector * inward, here == 0 ? firstCornerCoverage : 1.0);
+        room.vertices[here * 2 + 1] = vertexAt(corner + bisector * reach, 0.0);
+
+        indices.triangle(count * 2, here * 2, next * 2);
+        indices.quad(here * 2, here * 2 + 1, next * 2 + 1, next * 2);
+        normalBefore = normalAfter;
     }
-    polygon(outline);
 }
 
 }  // namespace lumenfold::native

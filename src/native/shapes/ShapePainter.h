@@ -29,8 +29,6 @@ public:
         int segments = 1;
     };
 
-    static constexpr int kMaxSegments = 256;
-
     /// The plane has its origin at `position` and is turned by `degrees` about it.
     ShapePainter(host::Canvas& canvas, Vec3 position, Vec3 degrees, Color color);
 
@@ -39,7 +37,11 @@ public:
 
     void band(const Band& band) const;
     /// The outline runs from +x toward +y round `center`, from where all of it can be seen.
-    void polygon(std::span<const Vec2> outline, Vec2 center = {}) const;
+    void polygon(std::span<const Vec2> outline, Vec2 center = {}) const {
+        fill(outline, center, 1.0);
+    }
+    /// A round head at the origin that tapers to the end of its tail. A long tail fades out.
+    void drop(double radius, Vec2 tail) const;
 
 private:
     /// How far to go along `normal` from a point of an edge to move one pixel off that edge.
@@ -48,10 +50,11 @@ private:
     void writeRib(std::span<host::Vertex> rib, const Band& band, Vec2 direction, double miter,
                   double coverage) const;
     void disc(const Band& band) const;
+    void fill(std::span<const Vec2> outline, Vec2 center, double firstCornerCoverage) const;
 
     host::Canvas& mCanvas;
     host::Matrix mPlane;
-    Color mColor;
+    host::PackedColor mColor;
     /// The units that a pixel spans at the plane's origin.
     double mPixel;
     /// The camera's place in model space, known only for a plane that is seen at a slant.
