@@ -39,6 +39,7 @@ void AudioBars::Init() {
     mBars = std::vector<host::Prop>(kQuarters.size() * kSlots);
     for (host::Prop& bar : mBars) {
         bar.setDeck(&mBarDeck);
+        bar.setTypeName("AudioBarBox");
         bar.setParent(&mMount);
     }
     SetMaxScale(1000.0);

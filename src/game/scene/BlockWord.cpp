@@ -81,6 +81,13 @@ void BlockWord::SetVisible(bool visible) {
     }
 }
 
+void BlockWord::SetTypeName(std::string_view name) {
+    mTypeName = name;
+    for (host::Prop& letter : *this) {
+        letter.setTypeName(name);
+    }
+}
+
 void BlockWord::AddLetter(std::size_t index) {
     host::Prop& letter = mLetters[index];
     ZelFont::SetLetterSize(letter, mSize);
@@ -88,6 +95,7 @@ void BlockWord::AddLetter(std::size_t index) {
     letter.setRotation(mRotation);
     letter.setColor(mColor);
     letter.setVisible(mVisible);
+    letter.setTypeName(mTypeName);
     mLayer->insertProp(letter);
 }
 

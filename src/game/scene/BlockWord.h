@@ -38,6 +38,8 @@ public:
     void SetRotation(Vec3 degrees);
     void SetColor(Color color);
     void SetVisible(bool visible);
+    /// See `host::Prop::setTypeName`.
+    void SetTypeName(std::string_view name);
 
     std::string_view Text() const { return mText; }
     std::size_t Length() const { return mText.size(); }
@@ -70,6 +72,7 @@ private:
     Vec3 mRotation;
     Color mColor = kWhite;
     bool mVisible = true;
+    std::string_view mTypeName;
 };
 
 }  // namespace lumenfold

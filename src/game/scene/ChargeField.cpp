@@ -10,6 +10,7 @@ void ChargeField::Init() {
     mDeck.SetRestoreScalar(5.0);
     mDeck.SetPointWidth(1.0, 8.0);
     mDeck.SetActivatedDistance(20.0);
+    mProp.setTypeName("ChargeField");
     mStage.mBackgroundLayer.insertProp(mProp);
     Enable(false);
 }

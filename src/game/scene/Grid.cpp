@@ -20,6 +20,7 @@ void Grid::Init() {
     mDeck.SetPointWidth(2.0);
     mDeck.SetSpringK(10.0);
     mDeck.SetSpringDampen(0.025);
+    mProp.setTypeName("Grid");
     mStage.mBackgroundLayer.insertProp(mProp);
     Enable(false);
 }

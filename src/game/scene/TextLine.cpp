@@ -13,6 +13,7 @@ constexpr std::size_t kReservedLetters = 32;
 void TextLine::Init(const ZelFont& font, host::Layer& layer) {
     mEnabled = false;
     mLetterProps.Init(font, layer);
+    mLetterProps.SetTypeName("TextLineLetterProp");
     mLetterProps.Reserve(kReservedLetters);
 }
 

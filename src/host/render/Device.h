@@ -82,7 +82,8 @@ public:
 
     /// Of the frame built last.
     FrameStats frameStats() const;
-    /// Layers, props, textures, frame buffers, shaders and materials.
+    /// Layers, props, textures, frame buffers, shaders and materials, then the props of each type
+    /// name.
     std::vector<ObjectCount> census() const;
 
 private:

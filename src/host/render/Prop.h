@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "base/Color.h"
 #include "base/Rect.h"
@@ -55,6 +56,10 @@ public:
     virtual std::optional<Box> bounds() const;
     std::optional<Box> worldBounds() const;
 
+    /// A label under which the device's census counts the prop too. It must outlive the prop.
+    void setTypeName(std::string_view name) { mTypeName = name; }
+    std::string_view typeName() const { return mTypeName; }
+
     Layer* layer() const { return mLayer; }
     void removeFromLayer();
 
@@ -72,6 +77,7 @@ private:
     std::shared_ptr<Material> mMaterial;
     double mPriority = 0.0;
     std::optional<Box> mBounds;
+    std::string_view mTypeName;
     Layer* mLayer = nullptr;
     Prop* mPreviousInLayer = nullptr;
     Prop* mNextInLayer = nullptr;

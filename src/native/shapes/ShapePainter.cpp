@@ -196,7 +196,8 @@ void ShapePainter::disc(const Band& band) const {
     polygon(outline.corners());
 }
 
-void ShapePainter::fill(std::span<const Vec2> outline, Vec2 center, double firstCornerCoverage) const {
+void ShapePainter::fill(std::span<const Vec2> outline, Vec2 center,
+                        double firstCornerCoverage) const {
     const int count = static_cast<int>(outline.size());
     const auto room = mCanvas.addTriangles(nullptr, count * 2 + 1, count * 9);
     room.vertices.back() = vertexAt(center, 1.0);
@@ -212,7 +213,8 @@ void ShapePainter::fill(std::span<const Vec2> outline, Vec2 center, double first
         const double reach = featherAt(corner, bisector) * miter * 0.5;
         // The solid part of a figure smaller than its feather must not turn inside out.
         const double inward = std::min(reach, Math::distance2D(corner, center));
-        room.vertices[here * 2] = vertexAt(corner - bisector * inward, here == 0 ? firstCornerCoverage : 1.0);
+        room.vertices[here * 2] =
+            vertexAt(corner - bisector * inward, here == 0 ? firstCornerCoverage : 1.0);
         room.vertices[here * 2 + 1] = vertexAt(corner + bisector * reach, 0.0);
 
         indices.triangle(count * 2, here * 2, next * 2);

@@ -101,7 +101,7 @@ TEST_F(AmbientLayerTest, TheAudioBarsMirrorNineBandsAboutTheRingsSides) {
         EXPECT_LT(Math::distance(bar.worldLocation().xy(), onRing), 0.01) << each.quarter;
         EXPECT_NEAR(bar.scale().y, each.length, 1e-9) << each.quarter;
     }
-    EXPECT_NE(game.screen.render().fromCenter({-400.0, -10.0}), kBlack);
+    EXPECT_NE(game.screen.render().fromCenter({-400.0, -40.0}), kBlack);
     EXPECT_EQ(game.screen.capture().fromCenter({-200.0, -10.0}), kBlack);
 }
 

@@ -48,6 +48,8 @@ TEST_F(TextManagerTest, ALineFadesInAndOutAndThenLeavesItsLayer) {
     const int propsBefore = game.scene.renderer.mUILayer.propCount();
     text.SetFadeAttributes(0.25, 0.5);
     text.AddLine("go", 0.0, 0.0, 1.0);
+    EXPECT_THAT(game.screen.device.census(),
+                testing::Contains(testing::FieldsAre("TextLineLetterProp", 2, 0U)));
 
     std::vector<double> alphas;
     for (; !game.textLines().empty(); update(1)) {

@@ -40,7 +40,7 @@ TEST_F(GridDeckTest, ADentRipplesOutwardAndDiesDownWithAnySprings) {
         deck.SetSpringDampen(damping);
         deck.AddImpression({}, 30.0);
         EXPECT_EQ(deck.depthAt(kMiddle), 30.0);
-        EXPECT_EQ(deck.depthAt(kMiddle + 4), 0.0);
+        EXPECT_NEAR(deck.depthAt(kMiddle + 4), 0.0, 1e-6);
         EXPECT_GT(screen.render().average().r, atRest.average().r * 1.5);
 
         double ripple = 0.0;

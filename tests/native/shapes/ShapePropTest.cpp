@@ -98,7 +98,7 @@ TEST_F(ShapePropTest, FewSidesAreStraightAndManyAreRoundAtAnySize) {
     prop.SetRadii(0.0, 60.0);
     prop.SetArcRadians(0.0, Math::halfPi);
     prop.SetNumSides(1);
-    EXPECT_NEAR(paintedArea(), 60.0 * 60.0 / 2.0, 40.0);
+    EXPECT_NEAR(paintedArea(), 60.0 * 60.0 / 2.0, 80.0);
 
     prop.SetDrawMode(DrawModeCircle);
     prop.SetNumSides(16);

@@ -22,6 +22,7 @@ TestScene::TestScene(const Settings& settings)
     scene.renderer.PreInit();
     initModules();
     drawToScreen();
+    core.worker.finish();
     updateSizes();
 }
 

@@ -1,5 +1,6 @@
 #include "host/render/draw/Census.h"
 
+#include <map>
 #include <set>
 
 #include "host/render/Layer.h"
@@ -41,10 +42,14 @@ struct Census {
         add(layer.frameBuffer.get());
         for (const Prop* prop : layer.props()) {
             add(prop->material().get());
+            if (!prop->typeName().empty()) {
+                ++namedProps[prop->typeName()];
+            }
         }
     }
 
     std::set<const void*> seen;
+    std::map<std::string_view, int> namedProps;
     Device::ObjectCount layers{"Layer"};
     Device::ObjectCount props{"Prop"};
     Device::ObjectCount textures{"Texture"};
@@ -69,8 +74,12 @@ std::vector<Device::ObjectCount> takeCensus(const std::vector<Layer*>& layers,
     for (const std::shared_ptr<Shader>& shader : builtinShaders) {
         census.count(shader.get(), census.shaders);
     }
-    return {census.layers,  census.props,   census.textures,
-            census.buffers, census.shaders, census.materials};
+    std::vector totals{census.layers,  census.props,   census.textures,
+                       census.buffers, census.shaders, census.materials};
+    for (const auto& [name, count] : census.namedProps) {
+        totals.push_back({name, count});
+    }
+    return totals;
 }
 
 }  // namespace lumenfold::host
