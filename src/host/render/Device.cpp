@@ -130,7 +130,9 @@ std::vector<Device::ObjectCount> Device::census() const {
 Result<> Device::activate() {
     Result<> current = mDisplay.makeCurrent();
     if (current && !mRasterizer) {
-        mRasterizer = std::make_unique<Rasterizer>(mBuiltinShaders, mLog);
+        using enum TextureStore::Originals;
+        mRasterizer = std::make_unique<Rasterizer>(mBuiltinShaders,
+                                                   mDisplay.showsFrames() ? Free : Keep, mLog);
     }
     return current;
 }

@@ -72,6 +72,11 @@ void Texture::replacePicture(Image image, Compression compression) {
     ++mRevision;
 }
 
+void Texture::freePixels() const {
+    mImage.pixels.clear();
+    mImage.pixels.shrink_to_fit();
+}
+
 void Texture::finishLoad(Result<ImageFile> loaded) {
     if (!loaded) {
         release();

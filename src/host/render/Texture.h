@@ -50,7 +50,7 @@ public:
     bool wraps() const { return mWraps; }
 
     bool hasPicture() const { return mImage.width > 0; }
-    /// That of a frame buffer has a size but no pixels.
+    /// It has a size but no pixels in a frame buffer, and once a window has taken them over.
     const Image& image() const { return mImage; }
     /// Whether every pixel is opaque white.
     bool isPlainWhite() const { return mIsPlainWhite; }
@@ -61,9 +61,13 @@ protected:
     void replacePicture(Image image, Compression compression = Compression::None);
 
 private:
+    friend class TextureStore;
+
+    /// The picture stays what it is, in the copy that a context has made of it.
+    void freePixels() const;
     void finishLoad(Result<ImageFile> loaded);
 
-    Image mImage;
+    mutable Image mImage;
     Compression mCompression = Compression::None;
     bool mIsPlainWhite = false;
     int mRevision = 0;

@@ -22,15 +22,19 @@ protected:
 };
 
 TEST_F(WindowDisplayTest, ShowsFramesAtTheMinimumSizeAtLeast) {
+    // Keeps the driver loaded when the window closes; unloading it looks like a leak of ours.
+    screen.render();
     useVideoDriver("offscreen");
     device.openWindow("test", {100, 400});
     EXPECT_EQ(device.viewSize(), (PixelSize{640, 400}));
     EXPECT_TRUE(window.showsFrames());
 
-    addSquare(8, kRed);
+    const auto texture = fourColors();
+    addQuad({-8, -8, 8, 8}, kWhite, texture);
     device.pushRenderPass(layer);
     device.drawFrame(0.0);
     EXPECT_EQ(Picture(*device.capture()).count(kRed), 64);
+    EXPECT_EQ(texture->image().pixels.capacity(), 0);
 }
 
 TEST_F(WindowDisplayTest, SaysInOneLineWhyThereIsNoWindow) {

@@ -30,8 +30,12 @@ void fillBuffer(GLenum binding, const std::vector<Element>& elements) {
 
 }  // namespace
 
-Rasterizer::Rasterizer(const BuiltinShaders& replacements, Log& log)
-    : mReplacements(replacements), mWhite(std::make_shared<Texture>()), mShaders(log) {
+Rasterizer::Rasterizer(const BuiltinShaders& replacements, TextureStore::Originals originals,
+                       Log& log)
+    : mReplacements(replacements),
+      mWhite(std::make_shared<Texture>()),
+      mTextures(originals),
+      mShaders(log) {
     for (std::size_t kind = 0; kind < mHostShaders.size(); ++kind) {
         mHostShaders[kind] = makeHostShader(static_cast<BuiltinShader>(kind));
     }

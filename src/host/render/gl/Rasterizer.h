@@ -18,7 +18,7 @@ public:
     enum class Targets { All, ScreenOnly };
 
     /// `replacements` are the application's shaders for the built-in kinds; they may change.
-    Rasterizer(const BuiltinShaders& replacements, Log& log);
+    Rasterizer(const BuiltinShaders& replacements, TextureStore::Originals originals, Log& log);
 
     /// Uploads the texture now.
     void prepare(const Texture& texture);

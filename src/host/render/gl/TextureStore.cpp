@@ -60,6 +60,9 @@ TextureStore::Copy& TextureStore::copyOf(const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, copy.texture.name());
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
+        if (mOriginals == Originals::Free) {
+            texture.freePixels();
+        }
     }
     return copy;
 }

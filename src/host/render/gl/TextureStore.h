@@ -11,6 +11,12 @@ namespace lumenfold::host {
 /// The context's copies of textures and frame buffers, each made when it is first used.
 class TextureStore {
 public:
+    /// What becomes of a texture's own pixels once they are copied. Freeing them halves the memory
+    /// that it takes, but leaves nothing for another context to copy.
+    enum class Originals { Keep, Free };
+
+    explicit TextureStore(Originals originals) : mOriginals(originals) {}
+
     /// Frees the copies of textures that are gone or have a new picture. To be called before the
     /// others whenever that may have happened.
     void dropOutdated();
@@ -38,6 +44,7 @@ private:
     Copy& copyOf(const Texture& texture);
     static void createFramebuffer(Copy& copy);
 
+    Originals mOriginals;
     std::unordered_map<const Texture*, Copy> mCopies;
 };
 

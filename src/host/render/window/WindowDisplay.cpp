@@ -14,12 +14,13 @@ Failure sdlFailure(std::string_view what) {
     return {fmt::format("{}: {}", what, SDL_GetError())};
 }
 
-/// Without a desktop SDL falls back on a driver whose windows nobody sees. That is only of use to
-/// someone who asked for it.
-bool fellBackOnInvisibleDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const char* wish = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    return (driver == "offscreen" || driver == "dummy") && (wish == nullptr || *wish == '\0');
+/// Unless the user names a driver. Left to itself SDL would fall back on one whose windows nobody
+/// sees, and would try Wayland where its library can only print a complaint.
+void chooseVideoDrivers() {
+    const bool mayHaveWayland =
+        SDL_getenv("XDG_RUNTIME_DIR") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm", SDL_HINT_DEFAULT);
 }
 
 void describeContext() {
@@ -78,12 +79,10 @@ void WindowDisplay::present() {
 Result<> WindowDisplay::create(const std::string& title, PixelSize size) {
     // A game in a window has no reason to switch off the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    chooseVideoDrivers();
     mIsVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!mIsVideoStarted) {
-        return sdlFailure("Cannot open a window");
-    }
-    if (fellBackOnInvisibleDriver()) {
-        return Failure{"Cannot open a window: no X11 or Wayland display was found"};
+        return sdlFailure("Cannot open a window without a display");
     }
 
     describeContext();
