@@ -20,6 +20,14 @@ instr Glass
   Mix aRing * 0.6
 endin
 
+; The body of a hit: it stays at full level for a moment, which makes it loud without a high peak.
+instr Ping
+  kCps Pitch
+  aLevel expseg 1, 0.03, 0.8, p3 - 0.03, 0.002
+  aRing = Sine(kCps) + Sine(kCps * 2) * Struck(p3) * $TONE
+  Mix aRing * aLevel * linseg:a(0, 0.001, 1)
+endin
+
 ; A short, round knock an octave down from where it starts.
 instr Knock
   Mix tanh(Sine(Pitch() * (1 + Snap(0.04))) * Struck(p3) * 1.5)
@@ -27,7 +35,7 @@ endin
 
 ; A drop of water: a sine that scoops up to its note.
 instr Bubble
-  Mix Sine(Pitch() * (1 - 0.6 * Snap(0.09))) * Struck(p3)
+  Mix Sine(Pitch() * (1 - 0.6 * Snap(0.06))) * transeg:a(0, 0.001, 0, 1, p3 - 0.001, -3.5, 0)
 endin
 
 instr Blip
@@ -38,7 +46,7 @@ instr Stab
   kCps Pitch
   aL, aR Supersaw kCps, 14
   aL, aR Lowpass aL, aR, kCps + Toned(1000, 14000) * (0.08 + Snap(p3 * 1.5)), 1
-  aLevel Struck p3
+  aLevel transeg 0, 0.003, 0, 1, p3 - 0.003, -4, 0
   Mix aL * aLevel, aR * aLevel
 endin
 

@@ -42,10 +42,10 @@ endin
 instr Sync
   kCps Vibrato Pitch(0.07), 18
   aPhase phasor kCps
-  aRatio interp 1.5 + Toned(1, 4.5) * (0.25 + Snap(1.4)), 0, 1
+  aRatio interp 1.1 + Toned(1, 3.6) * (0.15 + Snap(0.9)), 0, 1
   aWave = tablei:a(aPhase * aRatio, giSine, 1, 0, 1) * (1 - aPhase)
   aL, aR TwinSaws kCps, 7
-  aL, aR Lowpass aWave + aL * 0.45, aWave + aR * 0.45, 7500, 0.7
+  aL, aR Lowpass aWave + aL * 0.6, aWave + aR * 0.6, 7500, 0.7
   aLevel Held 0.004, 0.25, 0.7, 0.08
   Mix butterhp(aL, 200) * aLevel, butterhp(aR, 200) * aLevel
 endin

@@ -20,7 +20,7 @@ opcode Stepped, a, a
 endop
 
 instr Kick
-  aDrum KickDrum 36, 0.19, 5, 2.2
+  aDrum KickDrum 31, 0.22, 5, 2.2
   Mix aDrum * 0.7 + Stepped(aDrum) * 0.3
 endin
 

@@ -36,8 +36,8 @@ instr Stab
   aL, aR TwinSaws Pitch(), 7
   iDrift = 1 + 0.3 * sin(p2 * 1.1) + 0.15 * sin(p2 * 2.9)
   aL, aR Lowpass aL, aR, Toned(350, 3200) * iDrift * (0.6 + 1.6 * $VELOCITY * Snap(0.3)), 2.4
-  aLevel Held 0.003, 0.16, 0.15, 0.12
-  Mix butterhp(aL, 190) * aLevel, butterhp(aR, 190) * aLevel
+  aLevel Held 0.004, 0.2, 0.25, 0.16
+  Mix tanh(butterhp(aL, 190) * 2.5) * aLevel, tanh(butterhp(aR, 190) * 2.5) * aLevel
 endin
 
 instr Melodica

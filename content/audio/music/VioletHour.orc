@@ -42,11 +42,12 @@ endin
 instr Voice
   kCps = Vibrato(Pitch(0.07), 30) * cent(-90 * Snap(0.12))
   kOpen linseg 0.1, 0.06, $TONE + 0.2, 0.5, $TONE * 0.6
-  aL, aR TwinSaws kCps, 5
-  aBreath = Noise() * 0.08
-  aChest = Sine(kCps) * 0.14
-  aLevel Held 0.01, 0.2, 0.8, 0.06
-  Mix (Vowel(aL + aBreath, kOpen) + aChest) * aLevel, (Vowel(aR + aBreath, kOpen) + aChest) * aLevel
+  aThroat Saw kCps
+  ; Driving the vowel evens out the notes that fall between its resonances.
+  aSung = tanh(Vowel(aThroat + Noise() * 0.06, kOpen) * 5) + butterbp(aThroat, 3100, 1400) * 1.2
+  aSung *= Held(0.01, 0.2, 0.8, 0.06)
+  aDouble vdelay3 aSung, 9 + oscili:a(1.5, 0.9, giSine, rnd(1)), 20
+  Mix aSung + aDouble * 0.3, aSung - aDouble * 0.3
 endin
 
 instr Stars

@@ -39,10 +39,12 @@ opcode Sine, a, k
   xout oscili:a(1, kCps, giSine)
 endop
 
-; A sine bent by another at iRatio times its frequency.
+; A sine bent by another at iRatio times its frequency. High notes are bent less, or their
+; overtones would fold back from the top of the spectrum.
 opcode Fm, a, kik
   kCps, iRatio, kIndex xin
-  xout foscili(1, kCps, 1, iRatio, kIndex, giSine)
+  kRoom limit (sr / 2 / kCps - 1) / iRatio - 1.7, 0.15, 20
+  xout foscili(1, kCps, 1, iRatio, min(kIndex, kRoom * 0.7), giSine)
 endop
 
 opcode Ladder, a, akk
