@@ -68,9 +68,9 @@ Result<Recording> readRecording(const Path& path) {
     if (!bytes) {
         return bytes.failure();
     }
-    Recording recording(bytes->size() / sizeof(Frame));
+    Recording recording(bytes->size() / sizeof(host::Frame));
     std::memcpy(static_cast<void*>(recording.data()), bytes->data(),
-                recording.size() * sizeof(Frame));
+                recording.size() * sizeof(host::Frame));
     return recording;
 }
 

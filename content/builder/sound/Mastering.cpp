@@ -10,6 +10,9 @@
 namespace lumenfold::content {
 namespace {
 
+using host::Frame;
+using host::kSampleRate;
+
 constexpr std::size_t kMillisecond = kSampleRate / 1000;
 
 /// What the choruses of every track measure on average, in LUFS.
@@ -29,10 +32,6 @@ constexpr double kTailShare = 0.3;
 
 double amplitudeOf(double decibels) {
     return std::pow(10.0, decibels / 20.0);
-}
-
-Frame scaled(Frame frame, double gain) {
-    return {static_cast<float>(frame.left * gain), static_cast<float>(frame.right * gain)};
 }
 
 std::span<Frame> stretchOf(Recording& performance, const Section& section) {
@@ -55,7 +54,7 @@ void amplify(std::span<Frame> sound, double decibels) {
     reduction = 0.0;
     for (std::size_t i = sound.size(); i-- > 0;) {
         reduction = std::max(reduction * (1.0 - 1.0 / kLimiterAttackFrames), reductions[i]);
-        sound[i] = scaled(sound[i], gain * (1.0 - reduction));
+        sound[i] *= static_cast<float>(gain * (1.0 - reduction));
     }
 }
 
@@ -93,9 +92,7 @@ void blend(std::span<Frame> sound, Edge edge, std::span<const Frame> other) {
     for (std::size_t i = 0; i < size; ++i) {
         const auto depth = static_cast<double>(edge == Edge::start ? i : size - 1 - i);
         const double share = 0.5 + 0.5 * std::cos(Math::pi * depth / static_cast<double>(size));
-        const Frame own = scaled(part[i], 1.0 - share);
-        const Frame added = scaled(other[i], share);
-        part[i] = {own.left + added.left, own.right + added.right};
+        part[i] += (other[i] - part[i]) * static_cast<float>(share);
     }
 }
 

@@ -8,17 +8,11 @@
 
 namespace lumenfold::content {
 
-/// One sample of each channel, as sound files interleave them.
-struct Frame {
-    float left = 0.0F;
-    float right = 0.0F;
-};
-
-using Recording = std::vector<Frame>;
+using Recording = std::vector<host::Frame>;
 
 /// The integrated loudness in LUFS, or minus infinity for silence. A sound shorter than the meter's
 /// window is measured with silence after it.
-double measureLoudness(std::span<const Frame> sound);
+double measureLoudness(std::span<const host::Frame> sound);
 
 /// Levels and limits the performance of `score`, and cuts it into one recording for each section.
 /// Any two sections that may follow one another meet without a step in the waveform. Fails for a

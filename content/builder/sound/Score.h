@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "host/audio/Format.h"
 
 namespace lumenfold::content {
 
-inline constexpr int kSampleRate = 48000;
 /// Scores count time in steps: sixteenth notes at 128 beats a minute.
 inline constexpr double kStepSeconds = 0.46875 / 4.0;
 inline constexpr double kStepsPerBar = 16.0;
 
 inline std::size_t framesIn(double steps) {
-    return static_cast<std::size_t>(Math::round(steps * kStepSeconds * kSampleRate));
+    return static_cast<std::size_t>(host::toFrames(steps * kStepSeconds));
 }
 
 /// A value that moves evenly from the start of something to its end.

@@ -5,12 +5,12 @@
 #include "builder/Rules.h"
 #include "builder/sound/Csound.h"
 #include "builder/sound/ScoreReader.h"
-#include "builder/sound/Vorbis.h"
+#include "builder/sound/vorbis/Vorbis.h"
 
 namespace lumenfold::content {
 namespace {
 
-constexpr const char* kRecipe = "sound 1";
+constexpr const char* kRecipe = "sound 2";
 
 /// The files of a score's orchestra, in the order in which they are compiled.
 std::vector<Path> listOrchestra(const Path& studio, Path scoreFile) {

@@ -5,80 +5,13 @@
 #include <complex>
 #include <stdexcept>
 
-#include <vorbis/vorbisenc.h>
-
 #include "base/Math.h"
 #include "base/Random.h"
+#include "builder/sound/vorbis/Vorbis.h"
 
 namespace lumenfold::test {
 
 using host::Frame;
-
-namespace {
-
-class Encoder {
-public:
-    Encoder(int sampleRate, int channels) {
-        vorbis_info_init(&mInfo);
-        if (vorbis_encode_init_vbr(&mInfo, channels, sampleRate, 0.5F) != 0) {
-            throw std::logic_error("Vorbis has no such format");
-        }
-        vorbis_analysis_init(&mState, &mInfo);
-        vorbis_block_init(&mState, &mBlock);
-        ogg_stream_init(&mStream, 1);
-
-        vorbis_comment comment;
-        vorbis_comment_init(&comment);
-        ogg_packet headers[3];
-        vorbis_analysis_headerout(&mState, &comment, &headers[0], &headers[1], &headers[2]);
-        for (ogg_packet& header : headers) {
-            ogg_stream_packetin(&mStream, &header);
-        }
-        vorbis_comment_clear(&comment);
-        flush();
-    }
-
-    ~Encoder() {
-        ogg_stream_clear(&mStream);
-        vorbis_block_clear(&mBlock);
-        vorbis_dsp_clear(&mState);
-        vorbis_info_clear(&mInfo);
-    }
-
-    /// No frames end the file.
-    void write(std::span<const Frame> frames) {
-        const int count = static_cast<int>(frames.size());
-        float** channels = vorbis_analysis_buffer(&mState, count);
-        for (int i = 0; i < count; ++i) {
-            channels[mInfo.channels - 1][i] = frames[i].right;
-            channels[0][i] = frames[i].left;
-        }
-        vorbis_analysis_wrote(&mState, count);
-        for (ogg_packet packet; vorbis_analysis_blockout(&mState, &mBlock) == 1;) {
-            vorbis_analysis(&mBlock, &packet);
-            ogg_stream_packetin(&mStream, &packet);
-        }
-        flush();
-    }
-
-    const std::string& bytes() const { return mBytes; }
-
-private:
-    void flush() {
-        for (ogg_page page; ogg_stream_flush(&mStream, &page) != 0;) {
-            mBytes.append(page.header, page.header + page.header_len);
-            mBytes.append(page.body, page.body + page.body_len);
-        }
-    }
-
-    vorbis_info mInfo;
-    vorbis_dsp_state mState;
-    vorbis_block mBlock;
-    ogg_stream_state mStream;
-    std::string mBytes;
-};
-
-}  // namespace
 
 Samples tone(double hertz, double seconds, double amplitude, int sampleRate) {
     Samples sound(host::toFrames(seconds, sampleRate));
@@ -117,13 +50,7 @@ Samples joined(const std::vector<Samples>& sounds) {
 }
 
 std::string oggVorbis(const Samples& sound, int sampleRate, int channels) {
-    constexpr std::size_t kPageFrames = 8192;
-    Encoder encoder(sampleRate, channels);
-    for (std::size_t i = 0; i < sound.size(); i += kPageFrames) {
-        encoder.write(std::span(sound).subspan(i, std::min(kPageFrames, sound.size() - i)));
-    }
-    encoder.write({});
-    return encoder.bytes();
+    return content::encodeVorbis(sound, sampleRate, channels);
 }
 
 std::span<const Frame> between(const Samples& sound, double from, double to) {

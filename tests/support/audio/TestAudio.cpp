@@ -1,14 +1,14 @@
 #include "support/audio/TestAudio.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <span>
 
 #include <fmt/core.h>
 
 namespace lumenfold::test {
 namespace {
 
-std::string eventsNamed(std::initializer_list<const char*> names, std::string_view fields) {
+std::string eventsNamed(std::span<const char* const> names, std::string_view fields) {
     std::string events;
     for (const char* name : names) {
         events += fmt::format("{} = {{ file = 'Tone.ogg', {} }},\n", name, fields);
@@ -17,36 +17,11 @@ std::string eventsNamed(std::initializer_list<const char*> names, std::string_vi
 }
 
 std::string project() {
-    const std::string oneShots = eventsNamed({"CircleActivate",
-                                              "CirclePop",
-                                              "DeleteLetter",
-                                              "GameOver",
-                                              "GameOverBig",
-                                              "Health",
-                                              "HoldandPlayMeet",
-                                              "InputLetter",
-                                              "MenuSelect",
-                                              "NoteHit",
-                                              "NoteHitChorus",
-                                              "PatternComplete",
-                                              "Pro",
-                                              "Score_Leader",
-                                              "Score_Pro",
-                                              "Score_Show",
-                                              "ScratchHit",
-                                              "ScrollOverLetter",
-                                              "ShowStats",
-                                              "Slice",
-                                              "SliceChorus",
-                                              "TrackComplete",
-                                              "VantrelLogo",
-                                              "VantrelLogoOut",
-                                              "VerseComplete"},
-                                             "");
-    const std::string held =
-        eventsNamed({"HoldandPlay", "HoldTwirl_LEFT", "HoldTwirl_RIGHT", "Tremelo"}, "loop = true");
+    const std::string oneShots = eventsNamed(kOneShotEvents, "");
+    const std::string held = eventsNamed(
+        std::array{"HoldandPlay", "HoldTwirl_LEFT", "HoldTwirl_RIGHT", "Tremelo"}, "loop = true");
     const std::string music =
-        eventsNamed({"GameOverLoop", "PauseLoop"}, "loop = true, category = 'music'");
+        eventsNamed(std::array{"GameOverLoop", "PauseLoop"}, "loop = true, category = 'music'");
     return fmt::format(
         "return {{ name = 'Zelkan', groups = {{\n"
         "SFX = {{ {}{} }}, UI = {{}}, Music = {{ {}MultiDSPMobile = {} }} }} }}",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,33 @@
 #include "support/audio/TestSound.h"
 
 namespace lumenfold::test {
+
+/// The events of "Zelkan/SFX" that the game starts and lets play to their end.
+inline constexpr std::array kOneShotEvents{"CircleActivate",
+                                           "CirclePop",
+                                           "DeleteLetter",
+                                           "GameOver",
+                                           "GameOverBig",
+                                           "Health",
+                                           "HoldandPlayMeet",
+                                           "InputLetter",
+                                           "MenuSelect",
+                                           "NoteHit",
+                                           "NoteHitChorus",
+                                           "PatternComplete",
+                                           "Pro",
+                                           "Score_Leader",
+                                           "Score_Pro",
+                                           "Score_Show",
+                                           "ScratchHit",
+                                           "ScrollOverLetter",
+                                           "ShowStats",
+                                           "Slice",
+                                           "SliceChorus",
+                                           "TrackComplete",
+                                           "VantrelLogo",
+                                           "VantrelLogoOut",
+                                           "VerseComplete"};
 
 /// A working, initialised `AudioManager` that needs no content. Every event of the game exists, as
 /// a short tone, and every section of the music is silence of its length. It has a clock, a folder

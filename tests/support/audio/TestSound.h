@@ -24,8 +24,9 @@ struct TestSound : TestCore {
         },
     })";
 
-    explicit TestSound(std::size_t blockFrames = host::kMaxBlockFrames)
-        : sound(core, blockFrames) {}
+    explicit TestSound(std::size_t blockFrames = host::kMaxBlockFrames,
+                       const Settings& settings = {})
+        : TestCore(settings), sound(core, blockFrames) {}
 
     /// Loads a project whose group "Test/Group" has these fields, and plays the queue through an
     /// event with all filters. Sound files are looked for in the root.

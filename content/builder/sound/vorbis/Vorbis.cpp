@@ -1,4 +1,4 @@
-#include "builder/sound/Vorbis.h"
+#include "builder/sound/vorbis/Vorbis.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -8,18 +8,20 @@
 namespace lumenfold::content {
 namespace {
 
+using host::Frame;
+
 /// About 190 kbit/s: the lowest setting at which the encoder keeps the two channels apart.
 constexpr float kQuality = 0.6F;
 /// Usually drawn at random, which would make every build differ.
 constexpr int kStreamSerial = 128;
-constexpr std::size_t kFramesPerWrite = 4096;
+constexpr std::size_t kFramesPerPage = 8192;
 
 class Encoder {
 public:
-    Encoder() {
+    Encoder(int sampleRate, int channels) {
         vorbis_info_init(&mInfo);
-        if (vorbis_encode_init_vbr(&mInfo, 2, kSampleRate, kQuality) != 0) {
-            throw std::logic_error("the Vorbis encoder refuses its settings");
+        if (vorbis_encode_init_vbr(&mInfo, channels, sampleRate, kQuality) != 0) {
+            throw std::logic_error("Vorbis has no such format");
         }
         vorbis_analysis_init(&mState, &mInfo);
         vorbis_block_init(&mState, &mBlock);
@@ -41,8 +43,8 @@ public:
     void write(std::span<const Frame> frames) {
         float** channels = vorbis_analysis_buffer(&mState, static_cast<int>(frames.size()));
         for (std::size_t i = 0; i < frames.size(); ++i) {
+            channels[mInfo.channels - 1][i] = frames[i].right;
             channels[0][i] = frames[i].left;
-            channels[1][i] = frames[i].right;
         }
         vorbis_analysis_wrote(&mState, static_cast<int>(frames.size()));
         while (vorbis_analysis_blockout(&mState, &mBlock) == 1) {
@@ -52,7 +54,7 @@ public:
                 ogg_stream_packetin(&mStream, &packet);
             }
         }
-        writePages(ogg_stream_pageout);
+        endPage();
     }
 
     const std::string& bytes() const { return mBytes; }
@@ -68,11 +70,11 @@ private:
         }
         vorbis_comment_clear(&comment);
         // The sound must begin on a page of its own.
-        writePages(ogg_stream_flush);
+        endPage();
     }
 
-    void writePages(int (*nextPage)(ogg_stream_state*, ogg_page*)) {
-        for (ogg_page page; nextPage(&mStream, &page) != 0;) {
+    void endPage() {
+        for (ogg_page page; ogg_stream_flush(&mStream, &page) != 0;) {
             mBytes.append(page.header, page.header + page.header_len);
             mBytes.append(page.body, page.body + page.body_len);
         }
@@ -87,10 +89,10 @@ private:
 
 }  // namespace
 
-std::string encodeVorbis(std::span<const Frame> sound) {
-    Encoder encoder;
-    for (std::size_t at = 0; at < sound.size(); at += kFramesPerWrite) {
-        encoder.write(sound.subspan(at, std::min(kFramesPerWrite, sound.size() - at)));
+std::string encodeVorbis(std::span<const Frame> sound, int sampleRate, int channels) {
+    Encoder encoder(sampleRate, channels);
+    for (std::size_t at = 0; at < sound.size(); at += kFramesPerPage) {
+        encoder.write(sound.subspan(at, std::min(kFramesPerPage, sound.size() - at)));
     }
     encoder.write({});
     return encoder.bytes();
