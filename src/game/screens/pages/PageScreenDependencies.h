@@ -19,6 +19,8 @@ struct PageScreenDependencies {
     Stage& stage;
     const ZelFont& font;
     TextManager& text;
+
+    Lettering ToLettering() const { return {.constants = constants, .stage = stage, .font = font}; }
 };
 
 }  // namespace lumenfold

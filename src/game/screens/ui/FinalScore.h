@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "game/screens/common/Lettering.h"
 
 namespace lumenfold {
@@ -16,9 +18,9 @@ public:
     /// Digits that are gliding arrive at once.
     void UpdateSize();
 
-    /// Writes the whole part of `score` and puts the digits back under the words. A score that
+    /// Writes `score` and puts the digits back under the words. A score that
     /// doesn't fit shows as all nines.
-    void SetScore(double score);
+    void SetScore(std::int64_t score);
     /// Shows a piece in the present `Color1`.
     void Reveal(Piece piece);
     void Hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
 
@@ -83,7 +84,7 @@ public:
     /// Returns the level's intensity. The first pass clears the text lines, and the last asks for
     /// the game-over screen.
     double UpdateComplete() { return mEnding.Update(); }
-    void InitPost(double score);
+    void InitPost(std::int64_t score);
     /// Once the reveal allows it, a stick, O or A asks for the initials entry or the showcase.
     void UpdatePost(GameInputs inputs, GameButtons buttons);
     /// The same for the back button, which leads to the entry only with a row to put a name to.
