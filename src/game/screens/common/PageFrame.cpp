@@ -15,7 +15,10 @@ constexpr double kExitHintColumn = -20.0;
 }  // namespace
 
 PageFrame::PageFrame(const Lettering& lettering)
-    : mLettering(lettering), mExitHint(lettering), mBackArrow(lettering), mForwardArrow(lettering) {}
+    : mLettering(lettering),
+      mExitHint(lettering),
+      mBackArrow(lettering),
+      mForwardArrow(lettering) {}
 
 void PageFrame::Show(std::string_view header, double headerSize, double headerY) {
     mLettering.Write(mHeader, header);
@@ -48,7 +51,8 @@ void PageFrame::PositionEsc(bool isHeld, double reliefLetterSize) {
 
 void PageFrame::PositionNavArrow(Arrow arrow, bool isHeld) {
     RaisedKey& key = arrow == Arrow::Back ? mBackArrow : mForwardArrow;
-    key.Raise({.offset = RaisedKey::PageKeyOffset(key.LetterSize(), isHeld), .lean = RaisedKey::Lean::Left});
+    key.Raise({.offset = RaisedKey::PageKeyOffset(key.LetterSize(), isHeld),
+               .lean = RaisedKey::Lean::Left});
 }
 
 void PageFrame::CreateKey(RaisedKey& key, std::string_view text, double column) const {

@@ -9,7 +9,8 @@ MiscSheet LoadMiscSheet(CVCommon::Graphics& graphics) {
     return graphics.loadSpriteSheet("Images/misc", /*async=*/true);
 }
 
-void CreateSprite(host::Prop& prop, const MiscSheet& sheet, std::string_view frame, host::Layer& layer) {
+void CreateSprite(host::Prop& prop, const MiscSheet& sheet, std::string_view frame,
+                  host::Layer& layer) {
     CVCommon::showFrame(prop, sheet.get(), frame);
     prop.setVisible(false);
     layer.insertProp(prop);

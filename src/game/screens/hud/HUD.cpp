@@ -4,7 +4,9 @@ namespace lumenfold {
 
 HUD::HUD(const Dependencies& dependencies)
     : mGraphics(dependencies.graphics),
-      mHints({.constants = dependencies.constants, .stage = dependencies.stage, .font = dependencies.font}),
+      mHints({.constants = dependencies.constants,
+              .stage = dependencies.stage,
+              .font = dependencies.font}),
       mLabels(dependencies.constants, dependencies.stage, dependencies.text),
       mStars(dependencies.constants, dependencies.stage),
       mMessages({.constants = dependencies.constants,

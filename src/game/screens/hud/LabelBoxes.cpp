@@ -43,7 +43,8 @@ constexpr double kBarDistance = 0.925;
 constexpr double kBarSlide = 0.1;
 constexpr double kParkedBarDistance = 1.5;
 
-TutorialBox::Layout LayOut(std::string_view text, HUDPosition position, const Constants& constants) {
+TutorialBox::Layout LayOut(std::string_view text, HUDPosition position,
+                           const Constants& constants) {
     const auto* place = std::ranges::find(kLabelPlaces, position, &LabelPlace::position);
     if (place == kLabelPlaces.end()) {
         throw std::logic_error("There is no place for a label at that position");
@@ -53,7 +54,10 @@ TutorialBox::Layout LayOut(std::string_view text, HUDPosition position, const Co
     if (start.x < 0.0) {
         start.x -= size * static_cast<double>(text.size());
     }
-    return {.textPosition = start, .letterSize = size, .margin = kMargin * size, .swell = kSwell * constants.GameRingRadius};
+    return {.textPosition = start,
+            .letterSize = size,
+            .margin = kMargin * size,
+            .swell = kSwell * constants.GameRingRadius};
 }
 
 }  // namespace
@@ -64,7 +68,8 @@ void LabelBoxes::Init(CVCommon::Graphics& graphics) {
     mLetterboxProps.InsertInto(*mStage.mLetterboxLayer);
 }
 
-LabelId LabelBoxes::InitTutorialText(std::string_view text, HUDPosition position, const Color& color) {
+LabelId LabelBoxes::InitTutorialText(std::string_view text, HUDPosition position,
+                                     const Color& color) {
     int number = 1;
     for (TutorialBox& box : mTutorialBoxes) {
         if (!box.IsUsed()) {
@@ -88,7 +93,8 @@ void LabelBoxes::UpdateTutorialDrawRatio(LabelId label, double ratio, Vec2 sourc
         return;
     }
     box->SetConnector(ratio, source);
-    if (std::ranges::none_of(mTutorialBoxes, [](const TutorialBox& each) { return each.DrawRatio() > 0.0; })) {
+    if (std::ranges::none_of(mTutorialBoxes,
+                             [](const TutorialBox& each) { return each.DrawRatio() > 0.0; })) {
         ParkBars();
     }
 }
@@ -128,7 +134,8 @@ TutorialBox* LabelBoxes::Find(LabelId label) {
 
 void LabelBoxes::SlideBars(double ratio) {
     mLetterboxProps.SetVisible(true);
-    mLetterboxProps.Place(0.0, (kBarDistance + kBarSlide * (1.0 - ratio)) * mConstants.ValidDrawHeight);
+    mLetterboxProps.Place(0.0,
+                          (kBarDistance + kBarSlide * (1.0 - ratio)) * mConstants.ValidDrawHeight);
     mLetterboxProps.SetHalfSize({mConstants.ValidDrawHalfWidth, mConstants.ValidDrawHalfHeight});
 }
 

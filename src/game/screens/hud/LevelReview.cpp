@@ -50,7 +50,8 @@ constexpr Vec2 CaptionCell(std::string_view caption, double row) {
 
 void LevelReview::ShowPatternCountText(double duration) {
     constexpr std::string_view kCaption = "patterns_";
-    AddReviewLine(kCaption, CaptionCell(kCaption, kPatternsRow), mConstants.Color1, duration, kStatSound);
+    AddReviewLine(kCaption, CaptionCell(kCaption, kPatternsRow), mConstants.Color1, duration,
+                  kStatSound);
 }
 
 void LevelReview::ShowPatternCount(int count, double duration) {
@@ -59,7 +60,8 @@ void LevelReview::ShowPatternCount(int count, double duration) {
 
 void LevelReview::ShowPerfectCountText(double duration) {
     constexpr std::string_view kCaption = "perfect_";
-    AddReviewLine(kCaption, CaptionCell(kCaption, kPerfectRow), mConstants.Color1, duration, kStatSound);
+    AddReviewLine(kCaption, CaptionCell(kCaption, kPerfectRow), mConstants.Color1, duration,
+                  kStatSound);
 }
 
 void LevelReview::ShowPerfectCount(int count, double duration) {
@@ -73,7 +75,8 @@ void LevelReview::ShowPercent(double fraction, double duration) {
 
     if (percent == 100) {
         // The third digit stands left of the column.
-        AddReviewLine(text, {cell.x - 1.0, cell.y}, mConstants.SpecialColor, duration, "Zelkan/SFX/Score_Pro");
+        AddReviewLine(text, {cell.x - 1.0, cell.y}, mConstants.SpecialColor, duration,
+                      "Zelkan/SFX/Score_Pro");
     } else if (percent < kLowestFairPercent) {
         AddReviewLine(text, cell, Constants::GeneralRed, duration, kStatSound);
     } else {
@@ -108,7 +111,8 @@ void LevelReview::Update() {
     }
 }
 
-void LevelReview::AddReviewLine(std::string_view text, Vec2 cell, Color color, double duration, std::string_view sound) {
+void LevelReview::AddReviewLine(std::string_view text, Vec2 cell, Color color, double duration,
+                                std::string_view sound) {
     const double size = ReviewLetterSize(mConstants);
     mText.SetTextAttributes(size, color);
     mText.AddLine(text, cell.x * size, cell.y * size, duration);
@@ -116,7 +120,8 @@ void LevelReview::AddReviewLine(std::string_view text, Vec2 cell, Color color, d
 }
 
 void LevelReview::ShowCount(int count, double row, double duration) {
-    AddReviewLine(std::to_string(std::min(count, kHighestCount)), {kValueColumn, row}, mConstants.Color2, duration, kStatSound);
+    AddReviewLine(std::to_string(std::min(count, kHighestCount)), {kValueColumn, row},
+                  mConstants.Color2, duration, kStatSound);
 }
 
 void LevelReview::ShowHealthUpText(double yOffset, Color color) {

@@ -31,10 +31,12 @@ constexpr double kBonusLifetime = 2.0;
 
 constexpr int kFirstLevelOfWildCries = 7;
 /// One for each number of the draw.
-constexpr std::array<std::string_view, 10> kBonusCries{
-    "bonus!", "bonus!", "bonus!", "bonus!", "bonus!", "bonus!", "frenzy!", "mania!", "fever!", "skidditz!"};
+constexpr std::array<std::string_view, 10> kBonusCries{"bonus!", "bonus!",   "bonus!",  "bonus!",
+                                                       "bonus!", "bonus!",   "frenzy!", "mania!",
+                                                       "fever!", "skidditz!"};
 
-void AddCentered(TextManager& text, std::string_view line, double size, Color color, double y, double lifetime) {
+void AddCentered(TextManager& text, std::string_view line, double size, Color color, double y,
+                 double lifetime) {
     text.SetTextAttributes(size, color);
     text.AddLine(line, CenteredX(line, size), y, lifetime);
 }
@@ -45,7 +47,8 @@ void Messages::ShowPatternPerfect(double duration) {
     const int multiplier = mUses.score.Multiplier();
     if (multiplier == kProMultiplier) {
         const FlyIn flyIn(mUses.text, kPerfectStartZ, kPerfectFadeOut);
-        AddCentered(mUses.text, "pro", 2.0 * LargeLetterSize(mUses.constants), mUses.constants.SpecialColor, 0.0, duration);
+        AddCentered(mUses.text, "pro", 2.0 * LargeLetterSize(mUses.constants),
+                    mUses.constants.SpecialColor, 0.0, duration);
     } else if (multiplier == kFirstStreak || multiplier % kStreakStep == 0) {
         ShowStreak(multiplier, duration);
     } else {
@@ -112,7 +115,8 @@ void Messages::ShowComplete(std::string_view what, double row, double lifetime) 
     const double size = LargeLetterSize(mUses.constants);
     const FlyIn flyIn(mUses.text, FlyIn::kAnnouncementZ, kAnnouncementFadeOut);
     AddCentered(mUses.text, what, size, mUses.constants.Color1, row * size, lifetime);
-    AddCentered(mUses.text, "complete!", size, mUses.constants.Color1, (row + 1.0) * size, lifetime);
+    AddCentered(mUses.text, "complete!", size, mUses.constants.Color1, (row + 1.0) * size,
+                lifetime);
 }
 
 std::string_view Messages::ChooseBonusCry() {

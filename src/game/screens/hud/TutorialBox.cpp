@@ -47,7 +47,8 @@ Rect TutorialBox::Outline() const {
     const Vec2 text = mLayout.textPosition;
     const double width = mLayout.letterSize * static_cast<double>(mText.size());
     const double margin = mTextBufferDraw;
-    return {text.x - margin, text.y - mLayout.letterSize - margin, text.x + width + margin, text.y + margin};
+    return {text.x - margin, text.y - mLayout.letterSize - margin, text.x + width + margin,
+            text.y + margin};
 }
 
 Vec2 TutorialBox::AttachPoint() const {

@@ -19,7 +19,8 @@ constexpr double kFade = 1.0;
 
 }  // namespace
 
-Credits::Credits(const Dependencies& dependencies) : mUses(dependencies), mFrame(dependencies.ToLettering()) {}
+Credits::Credits(const Dependencies& dependencies)
+    : mUses(dependencies), mFrame(dependencies.ToLettering()) {}
 
 void Credits::Init() {
     mUpdateThread.reset();
@@ -85,10 +86,13 @@ host::Task Credits::ShowPage(const CreditsPage& page) {
     co_await mUses.scheduler.sleep(remaining);
 }
 
-void Credits::AddLine(const CreditsPage& page, const CreditsLine& line, double row, double lifetime) {
+void Credits::AddLine(const CreditsPage& page, const CreditsLine& line, double row,
+                      double lifetime) {
     using enum CreditsStyle::Column;
     const double indent = line.style.column == Name ? kNameIndent : 0.0;
-    const double x = line.style.column == Centered ? CenteredX(line.text, mLetterSize) : (page.size.headingColumn + indent) * mLetterSize;
+    const double x = line.style.column == Centered
+                         ? CenteredX(line.text, mLetterSize)
+                         : (page.size.headingColumn + indent) * mLetterSize;
 
     mUses.text.SetTextAttributes(mLetterSize, mUses.constants.*line.style.color);
     mUses.text.AddLine(line.text, x, row * mLetterSize, lifetime);

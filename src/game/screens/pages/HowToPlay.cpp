@@ -105,7 +105,8 @@ void HowToPlay::EndHowToPlay() {
     }
 }
 
-HowToPlay::Selection HowToPlay::ReadSelection(const GameInput& stick, const GameButton& exitButton) {
+HowToPlay::Selection HowToPlay::ReadSelection(const GameInput& stick,
+                                              const GameButton& exitButton) {
     using enum SelectionType;
     if (exitButton.mActive || exitButton.mWasActive) {
         return {.type = mSelectionTypeMenu, .isHeld = exitButton.mActive};
@@ -113,7 +114,8 @@ HowToPlay::Selection HowToPlay::ReadSelection(const GameInput& stick, const Game
     if (stick.IsTouched() || stick.WasTouched()) {
         // A stick that springs back may overshoot, so a release goes by the position before.
         const double x = stick.IsTouched() ? stick.mX : stick.mPrevX;
-        return {.type = x < 0.0 ? mSelectionTypeBack : mSelectionTypeForward, .isHeld = stick.IsTouched()};
+        return {.type = x < 0.0 ? mSelectionTypeBack : mSelectionTypeForward,
+                .isHeld = stick.IsTouched()};
     }
     return {};
 }
@@ -124,7 +126,8 @@ void HowToPlay::Press(SelectionType type) {
         mDesiredPage = kBackToMenuSelection;
         mUses.audio.PlaySound("Zelkan/SFX/MenuSelect");
     } else if (type != mSelectionTypeNone) {
-        mDesiredPage = type == mSelectionTypeForward ? PageAfter(mCurrentPage) : PageBefore(mCurrentPage);
+        mDesiredPage =
+            type == mSelectionTypeForward ? PageAfter(mCurrentPage) : PageBefore(mCurrentPage);
         mUses.audio.PlaySound("Zelkan/SFX/Score_Show");
     }
 }
@@ -177,7 +180,8 @@ void HowToPlay::ShowStep(const Step& step, double lifetime) {
             break;
         }
         mUses.text.SetTextAttributes(mLetterSize, mUses.constants.*line.color);
-        mUses.text.AddLine(line.text, line.place.x * mLetterSize, line.place.y * mLetterSize, lifetime);
+        mUses.text.AddLine(line.text, line.place.x * mLetterSize, line.place.y * mLetterSize,
+                           lifetime);
     }
     if (step.illustration) {
         ShowIllustration(*step.illustration);

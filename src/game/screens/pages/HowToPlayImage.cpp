@@ -7,7 +7,8 @@
 
 namespace lumenfold {
 
-void HowToPlayImage::Init(MiscSheet sheet, std::span<const std::string_view> frames, double interval) {
+void HowToPlayImage::Init(MiscSheet sheet, std::span<const std::string_view> frames,
+                          double interval) {
     mSheet = std::move(sheet);
     mFrames = frames;
     mSlideshowInterval = interval;

@@ -38,7 +38,8 @@ void PauseScreen::HidePauseScreen() {
     CleanUpMusicCue();
 }
 
-PauseScreenReturn PauseScreen::UpdatePauseScreen(GameInputs inputs, GameButtons buttons, bool isBeamHidden) {
+PauseScreenReturn PauseScreen::UpdatePauseScreen(GameInputs inputs, GameButtons buttons,
+                                                 bool isBeamHidden) {
     mPauseTimer += mConstants.FrameStep;
     UpdateMusic();
 
@@ -77,7 +78,8 @@ void PauseScreen::UpdateMusic() {
         mPauseMusicCue = mAudio.PlaySound("Zelkan/Music/PauseLoop");
     }
     if (mPauseMusicCue) {
-        const double rise = (mPauseTimer - kPauseMusicBeginTime) / (kPauseMusicFullVolumeTime - kPauseMusicBeginTime);
+        const double rise = (mPauseTimer - kPauseMusicBeginTime) /
+                            (kPauseMusicFullVolumeTime - kPauseMusicBeginTime);
         mPauseMusicCue->setVolume(std::min(rise, 1.0));
     }
 }

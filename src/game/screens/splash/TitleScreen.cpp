@@ -22,7 +22,8 @@ constexpr double kLogoZ = 1.0;
 constexpr double kLogoShare = 0.35;
 constexpr double kLogoMargin = 64.0;
 
-constexpr host::BlendMode kLowQualityBlend{host::BlendFactor::SourceAlpha, host::BlendFactor::OneMinusSourceColor};
+constexpr host::BlendMode kLowQualityBlend{host::BlendFactor::SourceAlpha,
+                                           host::BlendFactor::OneMinusSourceColor};
 
 }  // namespace
 

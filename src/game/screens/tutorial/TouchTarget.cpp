@@ -59,7 +59,8 @@ void TouchTarget::UpdateSize() {
 void TouchTarget::Enable() {
     mOuter.prop.setVisible(true);
     mInner.prop.setVisible(true);
-    mPropSound = mAudio.PlaySound(mSide == Side::Right ? "Zelkan/SFX/HoldTwirl_RIGHT" : "Zelkan/SFX/HoldTwirl_LEFT");
+    mPropSound = mAudio.PlaySound(mSide == Side::Right ? "Zelkan/SFX/HoldTwirl_RIGHT"
+                                                       : "Zelkan/SFX/HoldTwirl_LEFT");
     SetSpinSpeed(0.0);
 }
 
@@ -76,7 +77,8 @@ void TouchTarget::Update(double size) {
     mOuter.Turn(turn);
     mInner.Turn(-turn);
 
-    const Color color = Math::lerp(mConstants.Color3, mConstants.Color1, mPropNearbyAmount).withAlpha(1.0);
+    const Color color =
+        Math::lerp(mConstants.Color3, mConstants.Color1, mPropNearbyAmount).withAlpha(1.0);
     mOuter.prop.SetColor(color);
     mInner.prop.SetColor(color);
     SetRadii(size);
@@ -86,7 +88,8 @@ void TouchTarget::Update(double size) {
 }
 
 bool TouchTarget::NoticeCharge(Vec2 charge) {
-    const bool isNear = Math::distance2D(charge, mCenter) < kNearbyDistance * mConstants.GameRingRadius;
+    const bool isNear =
+        Math::distance2D(charge, mCenter) < kNearbyDistance * mConstants.GameRingRadius;
     if (isNear) {
         mPropNearbyAmount = 1.0;
     }

@@ -28,7 +28,8 @@ double Ending::Update() {
     mCompleteTimer += mUses.constants.FrameStep;
 
     if (mCompleteTimer >= kCompleteTitleFadeInMark) {
-        const double fade = (mCompleteTimer - kCompleteTitleFadeInMark) / kCompleteTitleFadeDuration;
+        const double fade =
+            (mCompleteTimer - kCompleteTitleFadeInMark) / kCompleteTitleFadeDuration;
         mUses.title.Show(0.0, Math::pinPct(fade));
     }
     mUses.colors.SetLineModeComplete(Math::pinPct(mCompleteTimer / kCalmDuration));

@@ -80,7 +80,8 @@ void FinalScore::HideWords() {
 
 void FinalScore::PositionFinalScoreText() {
     const double size = LargeLetterSize(mLettering.constants);
-    mScoreProps.SetPosition({CenteredX(mScoreProps.Text(), size), size + mScoreYOffset, kScreenPropZ});
+    mScoreProps.SetPosition(
+        {CenteredX(mScoreProps.Text(), size), size + mScoreYOffset, kScreenPropZ});
     mFinalWord.SetPosition({kFinalColumn * size, 0.0, kScreenPropZ});
     mScoreWord.SetPosition({kScoreColumn * size, 0.0, kScreenPropZ});
 }

@@ -23,24 +23,24 @@ void GameOverReveal::Update() {
 
 void GameOverReveal::TakeStep() {
     switch (mPostState) {
-    case 1:
-        mAudio.PlaySound("Zelkan/SFX/GameOver");
-        mScore.Reveal(FinalScore::Piece::Final);
-        break;
-    case 2:
-        mAudio.PlaySound("Zelkan/SFX/GameOver");
-        mScore.Reveal(FinalScore::Piece::Score);
-        break;
-    case 3:
-        mAudio.PlaySound("Zelkan/SFX/GameOverBig");
-        mScore.Reveal(FinalScore::Piece::Digits);
-        break;
-    case 4:
-        mTiles.Show();
-        mAudio.PlayGameEndAudio();
-        break;
-    default:
-        break;
+        case 1:
+            mAudio.PlaySound("Zelkan/SFX/GameOver");
+            mScore.Reveal(FinalScore::Piece::Final);
+            break;
+        case 2:
+            mAudio.PlaySound("Zelkan/SFX/GameOver");
+            mScore.Reveal(FinalScore::Piece::Score);
+            break;
+        case 3:
+            mAudio.PlaySound("Zelkan/SFX/GameOverBig");
+            mScore.Reveal(FinalScore::Piece::Digits);
+            break;
+        case 4:
+            mTiles.Show();
+            mAudio.PlayGameEndAudio();
+            break;
+        default:
+            break;
     }
 }
 

@@ -43,7 +43,8 @@ void MenuHeader::PositionMenuText() {
     const Constants& constants = mLettering.constants;
     const double size = TitleLetterSize(constants) * kMenuAdditionalScale;
     mMenuTextProps.SetSize(size);
-    mMenuTextProps.SetPosition({kPlace * constants.ValidDrawHeight + Vec2{-size, size}, kScreenPropZ});
+    mMenuTextProps.SetPosition(
+        {kPlace * constants.ValidDrawHeight + Vec2{-size, size}, kScreenPropZ});
 }
 
 void MenuHeader::SetMenuColor(double alpha) {

@@ -36,7 +36,9 @@ void PatternClock::PositionClock() {
     const double scale = LargeImageScale(mConstants) * kClockScale;
     mClockSize = mFrameSize * scale;
     SetUprightScale(mClockProp, scale);
-    mClockProp.setLocation(-0.5 * mClockSize.x, mConstants.ValidDrawHalfHeight - kHeightAboveEdge * mClockSize.y, kScreenPropZ);
+    mClockProp.setLocation(-0.5 * mClockSize.x,
+                           mConstants.ValidDrawHalfHeight - kHeightAboveEdge * mClockSize.y,
+                           kScreenPropZ);
 }
 
 void PatternClock::Reset(bool isEnabled) {
@@ -50,8 +52,10 @@ void PatternClock::UpdateClock(double timerRatio) {
     mClockPercent = timerRatio;
     // Between two patterns there is no time left, and no cause for alarm.
     const double calm = timerRatio > 0.0 ? timerRatio : 1.0;
-    mClockAlpha = Approach(mClockAlpha, mClockAlphaDesired, kClockAlphaScalar * mConstants.FrameStep);
-    mClockColor = Math::lerp(mConstants.BadEffectColor, mConstants.Color1, calm).withAlpha(mClockAlpha * Math::lerp(1.0, kRestingAlpha, calm));
+    mClockAlpha =
+        Approach(mClockAlpha, mClockAlphaDesired, kClockAlphaScalar * mConstants.FrameStep);
+    mClockColor = Math::lerp(mConstants.BadEffectColor, mConstants.Color1, calm)
+                      .withAlpha(mClockAlpha * Math::lerp(1.0, kRestingAlpha, calm));
     mClockProp.setColor(mClockColor);
 }
 
@@ -62,7 +66,8 @@ void PatternClock::Draw(host::Canvas& canvas) const {
     const double inner = 0.5 * mClockSize.x;
     const double outer = inner + mClockPercent * kFullBarLength * mClockSize.x;
     const double middle = mClockProp.location().y - 0.5 * mClockSize.y;
-    const double halfThickness = mClockSize.y * Math::lerp(kSpentBarHalfThickness, kFullBarHalfThickness, mClockPercent);
+    const double halfThickness =
+        mClockSize.y * Math::lerp(kSpentBarHalfThickness, kFullBarHalfThickness, mClockPercent);
 
     canvas.setPenColor(mClockColor);
     canvas.fillRect({-outer, middle - halfThickness, -inner, middle + halfThickness});

@@ -37,7 +37,8 @@ void TitleLetters::UpdateGathering() {
     if (mPreIntroTimer < mPreIntroHideTitle) {
         mTitleTextProps.SetColor(mLettering.constants.Color1.withAlpha(0.0));
     } else if (!IsFormed()) {
-        const double ratio = (mPreIntroTimer - mPreIntroHideTitle) / (mPreIntroFadeIn - mPreIntroHideTitle);
+        const double ratio =
+            (mPreIntroTimer - mPreIntroHideTitle) / (mPreIntroFadeIn - mPreIntroHideTitle);
         Show(1.0 - ratio, ratio);
     } else {
         Show(0.0, 1.0);

@@ -45,7 +45,8 @@ void TitleTiles::PositionBigTitleText() {
     const int upperRows = mBigTitlePropCountY / 2;
 
     for (int row = 0; row < mBigTitlePropCountY; ++row) {
-        const double y = row < upperRows ? kUpperRowY * letter - row * tile.y : kLowerRowY * letter + (row - upperRows) * tile.y;
+        const double y = row < upperRows ? kUpperRowY * letter - row * tile.y
+                                         : kLowerRowY * letter + (row - upperRows) * tile.y;
         for (int column = 0; column < mBigTitlePropCountX; ++column) {
             host::Prop& prop = Tile(row, column);
             SetUprightScale(prop, TileScale());

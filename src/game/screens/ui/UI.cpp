@@ -108,7 +108,8 @@ void UI::UpdatePost(GameInputs inputs, GameButtons buttons) {
 
     if (mReveal.AllowsLeaving() && (CheckForInput(inputs) || CheckInputButtons(buttons))) {
         // The game service takes initials with any score.
-        LeavePost(mUses.constants.LeaderboardIndex || (mUses.isPlayerSignedIn && mUses.isPlayerSignedIn()));
+        LeavePost(mUses.constants.LeaderboardIndex ||
+                  (mUses.isPlayerSignedIn && mUses.isPlayerSignedIn()));
     }
 }
 
@@ -124,7 +125,8 @@ void UI::InitLeaderboardEntry() {
 }
 
 void UI::LeavePost(bool entersInitials) {
-    mUses.constants.DesiredGameState = entersInitials ? GameStateLeaderboardEntry : GameStateLeaderboardShowcase;
+    mUses.constants.DesiredGameState =
+        entersInitials ? GameStateLeaderboardEntry : GameStateLeaderboardShowcase;
 }
 
 }  // namespace lumenfold

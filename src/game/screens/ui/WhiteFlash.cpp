@@ -13,13 +13,15 @@ void WhiteFlash::Start(double rate) {
 }
 
 void WhiteFlash::Update() {
-    mWhiteOverlayAlpha = std::max(mWhiteOverlayAlpha - mWhiteOverlayInc * mConstants.FrameStep, 0.0);
+    mWhiteOverlayAlpha =
+        std::max(mWhiteOverlayAlpha - mWhiteOverlayInc * mConstants.FrameStep, 0.0);
 }
 
 void WhiteFlash::Draw(host::Canvas& canvas) const {
     if (mWhiteOverlayAlpha > 0.0) {
         canvas.setPenColor(kWhite.withAlpha(mWhiteOverlayAlpha));
-        canvas.fillRect(Rect::centered({}, {mConstants.ValidDrawHalfWidth, mConstants.ValidDrawHalfHeight}));
+        canvas.fillRect(
+            Rect::centered({}, {mConstants.ValidDrawHalfWidth, mConstants.ValidDrawHalfHeight}));
     }
 }
 
