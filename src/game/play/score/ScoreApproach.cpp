@@ -8,6 +8,8 @@
 namespace lumenfold {
 namespace {
 
+constexpr std::string_view kLetterTypeName = "ScoreApproachLetterProp";
+
 /// The degrees by which the letters lean back. Its cosine is the slope of the path.
 constexpr double kScoreAngle = 40.0;
 /// Over the ring and the charges.
@@ -24,6 +26,8 @@ void ScoreApproach::Init(const ZelFont& font, host::Layer& layer, const Approach
     mPath = &path;
     mInitialProps.Init(font, layer);
     mScoreProps.Init(font, layer);
+    mInitialProps.SetTypeName(kLetterTypeName);
+    mScoreProps.SetTypeName(kLetterTypeName);
     UpdateSize();
 }
 
