@@ -6,7 +6,8 @@
 namespace lumenfold::native {
 namespace {
 
-using enum LifeTables::LookChannel;
+using enum LifeTables::SpriteLane;
+using enum LifeTables::DetailLane;
 
 /// A sprite fainter than this would change no pixel.
 constexpr float kInvisible = 0.5F / 255.0F;
@@ -16,22 +17,23 @@ constexpr double kMostColumns = 64.0;
 /// The corners of a quad in the order of its outline: right and down from its top left.
 constexpr std::array<glm::vec2, 4> kCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
-float saturate(float value) {
-    return std::min(1.0F, std::max(0.0F, value));
-}
-
-std::uint8_t toByte(float value) {
-    return static_cast<std::uint8_t>(saturate(value) * 255.0F + 0.5F);
-}
-
 /// The part of `vector` that lies across `normal`, at length 1.
-glm::vec3 directionAcross(glm::vec3 vector, glm::vec3 normal, glm::vec3 fallback) {
-    return directionOr(vector - normal * glm::dot(vector, normal), fallback);
+Float4 directionAcross(Float4 vector, Float4 normal, Float4 fallback) {
+    return directionOr(vector - normal * dot(vector, normal), fallback);
 }
 
-glm::vec3 turnedAbout(glm::vec3 vector, glm::vec3 axis, glm::vec2 turn) {
-    return vector * turn.x + glm::cross(axis, vector) * turn.y +
-           axis * (glm::dot(axis, vector) * (1.0F - turn.x));
+Float4 turnedAbout(Float4 vector, Float4 axis, glm::vec2 turn) {
+    return vector * turn.x + cross(axis, vector) * turn.y +
+           axis * (dot(axis, vector) * (1.0F - turn.x));
+}
+
+/// The premultiplied colour of a vertex. One that is too bright keeps its hue.
+inline host::PackedColor shade(Float4 color, float opacity, float incandescence) {
+    const float brightest = std::max(std::max(color[0], color[1]), color[2]);
+    const float gain = opacity / std::max(1.0F, brightest * opacity);
+    Float4 lit = color * gain + std::max(0.0F, incandescence - 1.0F) * opacity;
+    lit[LifeTables::kAlpha] = opacity * saturate(1.0F - incandescence);
+    return packBytes<host::PackedColor>(lit);
 }
 
 }  // namespace
@@ -43,20 +45,28 @@ Billboards::Fade::Fade(Vec2 range) {
     }
 }
 
-float Billboards::Fade::at(float value) const {
-    return saturate(1.0F - (value - start) * slope);
+inline float Billboards::Fade::at(float value, float divisor) const {
+    // Nearly all particles are short of the range, and are spared the division.
+    const float beyond = (value - start * divisor) * slope;
+    if (beyond <= 0.0F) [[likely]] {
+        return 1.0F;
+    }
+    return saturate(1.0F - beyond / divisor);
 }
 
 Billboards::Billboards(const Scene& scene)
     : mValues(scene.values),
       mTables(scene.tables),
-      mPose(scene.pose),
+      mOrigin(toLanes(scene.pose.origin)),
+      mPlane{toLanes(scene.pose.axes[0]), -toLanes(scene.pose.axes[1])},
+      mScale(scene.pose.scale),
       mTint{static_cast<float>(scene.tint.r), static_cast<float>(scene.tint.g),
             static_cast<float>(scene.tint.b), static_cast<float>(scene.tint.a)},
       mTime(scene.time),
-      mAxis(directionOr(mPose.axes * toFloats(mValues.billboardAxis), mPose.axes[1])),
+      mAxis(directionOr(toLanes(scene.pose.axes * toFloats(mValues.billboardAxis)), mPlane.up)),
       mPivot(toFloats(mValues.pivotLocation)),
-      mHasUserValue(!mValues.userCurve.isZero()),
+      mHasDetail(!mValues.userCurve.isZero() || mValues.lightingModel != LightingModel::None ||
+                 mValues.uvDisplacementType != UvDisplacement::None),
       mFarFade(mValues.farCullRange),
       mNearFade(mValues.nearCullRange),
       mDistanceFade(mValues.distanceCullRange) {
@@ -67,23 +77,20 @@ Billboards::Billboards(const Scene& scene)
     }
     if (scene.camera != nullptr) {
         const host::Matrix camera = scene.camera->localToWorld();
-        mScreen = {directionOr(toFloats(camera.xAxis()), mScreen.right),
-                   directionOr(toFloats(camera.yAxis()), mScreen.up)};
-        mTowardEye = directionOr(toFloats(camera.zAxis()), mTowardEye);
-        mEye = toFloats(camera.translation());
+        mScreen = {directionOr(toLanes(camera.xAxis()), mScreen.right),
+                   directionOr(toLanes(camera.yAxis()), mScreen.up)};
+        mTowardEye = directionOr(toLanes(camera.zAxis()), mTowardEye);
+        mEye = toLanes(camera.translation());
         if (scene.camera->projection == host::Camera::Projection::Perspective) {
             mViewWidth = static_cast<float>(1.0 / scene.camera->focalLength(1.0));
         }
     }
 }
 
-inline Billboards::Axes Billboards::orient(const Particle& particle, const Look& look) const {
-    const auto pointing = [](glm::vec3 up, glm::vec3 normal) {
-        return Axes{glm::cross(normal, up), up};
-    };
-    // The scene's y grows downward.
-    Axes axes{mPose.axes[0], -mPose.axes[1]};
-    float length = look[kYScale];
+inline Billboards::Axes Billboards::orient(const Particle& particle, Float4 sprite) const {
+    const auto pointing = [](Float4 up, Float4 normal) { return Axes{cross(normal, up), up}; };
+    Axes axes = mPlane;
+    float length = sprite[kYScale];
     switch (mValues.billboardOrientation) {
         case Orientation::None:
         case Orientation::Rotation3D:
@@ -92,24 +99,25 @@ inline Billboards::Axes Billboards::orient(const Particle& particle, const Look&
             axes = mScreen;
             break;
         case Orientation::ProportionalVelocity: {
-            const double speed = glm::length(particle.flight) / (mPose.scale * kUnitsPerMeter);
+            const double speed = glm::length(particle.flight) / (mScale * kUnitsPerMeter);
             const auto [atRest, withSpeed] = mValues.proportionalVelocity;
             length *= static_cast<float>(atRest + withSpeed * speed);
             [[fallthrough]];
         }
         case Orientation::Velocity:
-            axes = pointing(directionAcross(particle.flight, mTowardEye, mScreen.up), mTowardEye);
+            axes = pointing(directionAcross(toLanes(particle.flight), mTowardEye, mScreen.up),
+                            mTowardEye);
             break;
         case Orientation::FixedAxis:
-            axes = {directionOr(glm::cross(mTowardEye, mAxis), mScreen.right), mAxis};
+            axes = {directionOr(cross(mTowardEye, mAxis), mScreen.right), mAxis};
             break;
         case Orientation::FixedAxisVelocity:
-            axes = pointing(directionAcross(particle.flight, mAxis, axes.up), mAxis);
+            axes = pointing(directionAcross(toLanes(particle.flight), mAxis, axes.up), mAxis);
             break;
         case Orientation::Radial:
-            axes =
-                pointing(directionAcross(particle.position - mPose.origin, mTowardEye, mScreen.up),
-                         mTowardEye);
+            axes = pointing(
+                directionAcross(toLanes(particle.position) - mOrigin, mTowardEye, mScreen.up),
+                mTowardEye);
             break;
     }
     if (particle.rotation != 0.0F) {
@@ -117,11 +125,11 @@ inline Billboards::Axes Billboards::orient(const Particle& particle, const Look&
         axes = {axes.right * turn.x - axes.up * turn.y, axes.right * turn.y + axes.up * turn.x};
     }
     if (mValues.billboardOrientation == Orientation::Rotation3D) {
-        const float degrees = static_cast<float>(mValues.rotation3D) * look[kTumble];
+        const float degrees = static_cast<float>(mValues.rotation3D) * detailOf(particle)[kTumble];
         const glm::vec2 turn = directionOfTurns(degrees * kTurnsPerDegree);
         axes = {turnedAbout(axes.right, mAxis, turn), turnedAbout(axes.up, mAxis, turn)};
     }
-    const float half = 0.5F * look[kSize] * mPose.scale;
+    const float half = 0.5F * sprite[kSize] * mScale;
     return {axes.right * half, axes.up * (half * length)};
 }
 
@@ -129,100 +137,125 @@ inline float Billboards::visibility(const Particle& particle, float size) const 
     if (mViewWidth == 0.0F) {
         return 1.0F;
     }
-    const float depth = glm::dot(mEye - particle.position, mTowardEye);
+    const float depth = dot(mEye - toLanes(particle.position), mTowardEye);
     if (depth <= 0.0F) {
         return 0.0F;
     }
-    const float shareOfView = size * mPose.scale / (depth * mViewWidth);
-    return mFarFade.at(shareOfView) * mNearFade.at(shareOfView) * mDistanceFade.at(depth);
+    const float viewWidth = depth * mViewWidth;
+    size *= mScale;
+    return mFarFade.at(size, viewWidth) * mNearFade.at(size, viewWidth) * mDistanceFade.at(depth);
 }
 
-inline void Billboards::writeQuad(const Particle& particle, const Look& look, const Axes& axes,
-                                  int frame, float opacity, host::Vertex* quad) const {
-    const float heat = std::max(0.0F, look[kIncandescence] - 1.0F);
-    const host::PackedColor color{
-        toByte((look[kRed] * mTint[0] + heat) * opacity),
-        toByte((look[kGreen] * mTint[1] + heat) * opacity),
-        toByte((look[kBlue] * mTint[2] + heat) * opacity),
-        toByte(opacity * saturate(1.0F - look[kIncandescence])),
-    };
-    const int row = frame / mColumns;
+inline void Billboards::writeQuad(const Sprite& sprite, Quad quad) const {
+    const Particle& particle = *sprite.particle;
+    const Axes axes = orient(particle, sprite.lanes);
+    // Half a cell keeps the rounding right, and a multiplication is far cheaper than a division.
+    const int row = static_cast<int>((static_cast<float>(sprite.frame) + 0.5F) * mCellSize);
     const float top = static_cast<float>(row) * mCellSize;
-    float left = static_cast<float>(frame - row * mColumns) * mCellSize;
-    if (mHasUserValue) {
-        const int steps = static_cast<int>(saturate(look[kUser]) * kUserSteps + 0.5F);
-        left += static_cast<float>(steps) * kUserStride;
-    }
-    const float right = left + mCellSize;
     const float bottom = top + mCellSize;
 
-    const glm::vec3 center = particle.position - axes.right * mPivot.x - axes.up * mPivot.y;
-    const auto corner = [color](glm::vec3 place, float u, float v) {
-        return host::Vertex{place.x, place.y, place.z, u, v, color};
-    };
-    quad[0] = corner(center + axes.up - axes.right, left, top);
-    quad[1] = corner(center + axes.up + axes.right, right, top);
-    quad[2] = corner(center - axes.up + axes.right, right, bottom);
-    quad[3] = corner(center - axes.up - axes.right, left, bottom);
+    // The lanes are x, y, z and u, as a vertex begins.
+    Float4 right = axes.right;
+    const Float4 up = axes.up;
+    Float4 center = toLanes(particle.position) - right * mPivot.x - up * mPivot.y;
+    center[3] = (static_cast<float>(sprite.frame - row * mColumns) + 0.5F) * mCellSize;
+    right[3] = 0.5F * mCellSize;
 
+    const auto corner = [color = sprite.color](Float4 lanes, float v) {
+        return host::Vertex{lanes[0], lanes[1], lanes[2], lanes[3], v, color};
+    };
+    quad[0] = corner(center + up - right, top);
+    quad[1] = corner(center + up + right, top);
+    quad[2] = corner(center - up + right, bottom);
+    quad[3] = corner(center - up - right, bottom);
+    if (mHasDetail) {
+        addDetail(particle, axes, quad);
+    }
+}
+
+std::span<Billboards::Sprite> Billboards::paint(std::span<const Particle> particles,
+                                                std::span<Sprite> sprites) const {
+    const int frames = mColumns * mColumns;
+    const bool blends = quadsPerParticle() == 2;
+    std::size_t count = 0;
+    for (const Particle& particle : particles) {
+        const CurveTable::Place now(particle.age);
+        const LifeTables::Luck& luck = LifeTables::kLuck[particle.luck];
+        const Float4 color = mTables.color.at(now, luck.color) * mTint;
+        const Float4 lanes = mTables.sprite.at(now, luck.sprite);
+        float opacity = color[LifeTables::kAlpha] * visibility(particle, lanes[kSize]);
+        if (!(opacity > kInvisible && lanes[kSize] > 0.0F)) {
+            continue;
+        }
+        const float time = std::max(0.0F, lanes[kFrame]);
+        const int whole = static_cast<int>(time);
+        const int frame = whole < frames ? whole : whole % frames;
+        if (blends) {
+            const float share = opacity * (time - static_cast<float>(whole));
+            sprites[count++] = {lanes, &particle, shade(color, share, lanes[kIncandescence]),
+                                (frame + 1) % frames};
+            opacity -= share;
+        }
+        sprites[count++] = {lanes, &particle, shade(color, opacity, lanes[kIncandescence]), frame};
+    }
+    return sprites.first(count);
+}
+
+[[gnu::flatten]] int Billboards::build(std::span<const Particle> particles,
+                                       std::span<host::Vertex> vertices) const {
+    // Two short loops over a batch let the processor work on several particles at once, which one
+    // long loop does not.
+    constexpr std::size_t kBatch = 32;
+    std::array<Sprite, 2 * kBatch> sprites;
+    int count = 0;
+    for (std::size_t first = 0; first < particles.size(); first += kBatch) {
+        const auto batch = particles.subspan(first, std::min(kBatch, particles.size() - first));
+        for (const Sprite& sprite : paint(batch, sprites)) {
+            writeQuad(sprite, vertices.subspan(Quad::extent * count++).first<Quad::extent>());
+        }
+    }
+    return count;
+}
+
+Float4 Billboards::detailOf(const Particle& particle) const {
+    return mTables.detail.at(CurveTable::Place(particle.age),
+                             LifeTables::kLuck[particle.luck].detail);
+}
+
+void Billboards::addDetail(const Particle& particle, const Axes& axes, Quad quad) const {
+    const Float4 detail = detailOf(particle);
+    const int userSteps = static_cast<int>(saturate(detail[kUser]) * kUserSteps + 0.5F);
+    for (host::Vertex& vertex : quad) {
+        vertex.u += static_cast<float>(userSteps) * kUserStride;
+    }
     if (mValues.lightingModel == LightingModel::TopDown) {
         light(particle, axes, quad);
     }
     if (mValues.uvDisplacementType != UvDisplacement::None) {
-        displace(look[kDisplacement], quad);
+        displace(detail[kDisplacement], quad);
     }
 }
 
-int Billboards::build(std::span<const Particle> particles, std::span<host::Vertex> vertices) const {
-    const int frames = mColumns * mColumns;
-    const bool blends = quadsPerParticle() == 2;
-    host::Vertex* quad = vertices.data();
-    for (const Particle& particle : particles) {
-        const Look look = mTables.look.at(particle.age, LifeTables::kLuck[particle.luck].look);
-        float opacity = look[kAlpha] * mTint[3] * visibility(particle, look[kSize]);
-        if (!(opacity > kInvisible && look[kSize] > 0.0F)) {
-            continue;
-        }
-        const Axes axes = orient(particle, look);
-        const float time = std::max(0.0F, look[kFrame]);
-        const int whole = static_cast<int>(time);
-        const int frame = whole < frames ? whole : whole % frames;
-        if (blends) {
-            const float next = opacity * (time - static_cast<float>(whole));
-            writeQuad(particle, look, axes, (frame + 1) % frames, next, quad);
-            quad += kCorners.size();
-            opacity -= next;
-        }
-        writeQuad(particle, look, axes, frame, opacity, quad);
-        quad += kCorners.size();
-    }
-    return static_cast<int>((quad - vertices.data()) / std::ssize(kCorners));
-}
-
-void Billboards::light(const Particle& particle, const Axes& axes, host::Vertex* quad) const {
+void Billboards::light(const Particle& particle, const Axes& axes, Quad quad) const {
     const Color top = mValues.lightColorTop.scaled(mValues.lightColorTopIntensity);
     const Color bottom = mValues.lightColorBottom.scaled(mValues.lightColorBottomIntensity);
-    for (host::Vertex& vertex : std::span(quad, kCorners.size())) {
-        glm::vec3 normal{};
+    for (host::Vertex& vertex : quad) {
+        Float4 normal{};
         if (mValues.lightingNormal == LightingNormal::Facing) {
-            normal = glm::cross(axes.up, axes.right);
-            normal *= glm::dot(normal, mTowardEye) < 0.0F ? -1.0F : 1.0F;
+            normal = cross(axes.up, axes.right);
+            normal *= dot(normal, mTowardEye) < 0.0F ? -1.0F : 1.0F;
         } else if (mValues.lightingNormal == LightingNormal::CenterToVert) {
-            normal = glm::vec3(vertex.x, vertex.y, vertex.z) - particle.position;
+            normal = Float4{vertex.x, vertex.y, vertex.z} - toLanes(particle.position);
         } else if (mValues.lightingNormal == LightingNormal::Velocity) {
-            normal = particle.flight;
+            normal = toLanes(particle.flight);
         }
-        const Color light = Math::lerp(top, bottom, 0.5 + 0.5 * directionOr(normal, {}).y);
-        const host::PackedColor own = vertex.color;
-        const Color lit =
-            Color{own.r * light.r, own.g * light.g, own.b * light.b}.scaled(1 / 255.0);
-        vertex.color = host::PackedColor::of(lit);
-        vertex.color.a = own.a;
+        const Color light = Math::lerp(top, bottom, 0.5 + 0.5 * directionOr(normal, Float4{})[1]);
+        vertex.color = host::PackedColor::of(vertex.color.unpacked() * light.withAlpha(1.0));
     }
 }
 
 /// The normal map is a field of scrolling ripples, read at each corner.
-void Billboards::displace(float factor, host::Vertex* quad) const {
+void Billboards::displace(float factor, Quad quad) const {
     const glm::vec2 scroll = toFloats(mValues.uvDisplacementScrollRate * mTime);
     const glm::vec2 tiling = toFloats(mValues.uvDisplacementTileRate);
     const glm::vec2 reach = toFloats(mValues.uvDisplacementMagnitude) * (factor * mCellSize);
@@ -230,14 +263,16 @@ void Billboards::displace(float factor, host::Vertex* quad) const {
         // Half a ripple to a sprite, or all four corners would read the same.
         glm::vec2 place = kCorners[i] * 0.5F;
         if (mValues.uvDisplacementType == UvDisplacement::ScreenSpaceNormalMap) {
-            const glm::vec3 seen = glm::vec3(quad[i].x, quad[i].y, quad[i].z) - mEye;
-            const float width = -glm::dot(seen, mTowardEye) * mViewWidth;
-            place = glm::vec2(glm::dot(seen, mScreen.right), glm::dot(seen, mScreen.up)) /
+            const Float4 seen = Float4{quad[i].x, quad[i].y, quad[i].z} - mEye;
+            const float width = -dot(seen, mTowardEye) * mViewWidth;
+            place = glm::vec2(dot(seen, mScreen.right), dot(seen, mScreen.up)) /
                     (width > 0.0F ? width : static_cast<float>(kUnitsPerMeter));
         }
         place = place * tiling + scroll;
-        quad[i].u += reach.x * sineOfTurns(place.y + 0.5F * place.x);
-        quad[i].v += reach.y * sineOfTurns(place.x - 0.5F * place.y + 0.25F);
+        const Float4 pull =
+            sinesOfTurns(Float4{place.y + 0.5F * place.x, place.x - 0.5F * place.y + 0.25F});
+        quad[i].u += reach.x * pull[0];
+        quad[i].v += reach.y * pull[1];
     }
 }
 

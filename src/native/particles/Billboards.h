@@ -40,13 +40,21 @@ public:
     int build(std::span<const Particle> particles, std::span<host::Vertex> vertices) const;
 
 private:
-    using Look = LifeTables::Look::Row;
-
     /// From the centre of a sprite to the middle of its right and of its top edge.
     struct Axes {
-        glm::vec3 right;
-        glm::vec3 up;
+        Float4 right;
+        Float4 up;
     };
+
+    /// One quad that is worth drawing.
+    struct Sprite {
+        Float4 lanes;
+        const Particle* particle;
+        host::PackedColor color;
+        int frame;
+    };
+
+    using Quad = std::span<host::Vertex, 4>;
 
     /// Goes from 1 at the start of a range to 0 at its end.
     struct Fade {
@@ -55,30 +63,38 @@ private:
 
         Fade() = default;
         explicit Fade(Vec2 range);
-        float at(float value) const;
+        /// Of `value` over `divisor`.
+        float at(float value, float divisor = 1.0F) const;
     };
 
-    Axes orient(const Particle& particle, const Look& look) const;
+    /// Fills the start of `sprites` and returns that.
+    std::span<Sprite> paint(std::span<const Particle> particles, std::span<Sprite> sprites) const;
+    Axes orient(const Particle& particle, Float4 sprite) const;
     float visibility(const Particle& particle, float size) const;
-    void writeQuad(const Particle& particle, const Look& look, const Axes& axes, int frame,
-                   float opacity, host::Vertex* quad) const;
-    void light(const Particle& particle, const Axes& axes, host::Vertex* quad) const;
-    void displace(float factor, host::Vertex* quad) const;
+    /// The lanes of `LifeTables::detail`, which few descriptions use.
+    Float4 detailOf(const Particle& particle) const;
+    void writeQuad(const Sprite& sprite, Quad quad) const;
+    void addDetail(const Particle& particle, const Axes& axes, Quad quad) const;
+    void light(const Particle& particle, const Axes& axes, Quad quad) const;
+    void displace(float factor, Quad quad) const;
 
     const ParticleValues& mValues;
     const LifeTables& mTables;
-    Pose mPose;
-    std::array<float, 4> mTint;
+    Float4 mOrigin;
+    /// The emitter's plane, in which y grows downward.
+    Axes mPlane;
+    float mScale;
+    Float4 mTint;
     double mTime;
-    glm::vec3 mAxis;
+    Float4 mAxis;
     glm::vec2 mPivot;
     int mColumns = 1;
     float mCellSize = 1.0F;
-    bool mHasUserValue;
+    bool mHasDetail;
 
-    Axes mScreen{{1.0F, 0.0F, 0.0F}, {0.0F, -1.0F, 0.0F}};
-    glm::vec3 mTowardEye{0.0F, 0.0F, 1.0F};
-    glm::vec3 mEye{};
+    Axes mScreen{Float4{1.0F, 0.0F}, Float4{0.0F, -1.0F}};
+    Float4 mTowardEye{0.0F, 0.0F, 1.0F};
+    Float4 mEye{};
     /// The width of the view at a depth of 1; 0 when there is no perspective.
     float mViewWidth = 0.0F;
     Fade mFarFade;

@@ -6,39 +6,53 @@
 namespace lumenfold::native {
 namespace {
 
-constexpr auto drawLuck() {
+constexpr std::array<LifeTables::Luck, 256> drawAllLuck() {
     Random random(0x1ac4);
-    const auto fill = [&random](auto& row) {
-        for (float& luck : row) {
-            luck = static_cast<float>(Math::randomFloat(random, -1.0, 1.0));
-        }
+    const auto draw = [&random] { return static_cast<float>(Math::randomFloat(random, -1, 1)); };
+    const auto apart = [&draw] { return Float4{draw(), draw(), draw(), draw()}; };
+    // One draw for a colour keeps it on a line between two colours, and one for the drag keeps a
+    // flight straight.
+    const auto threeAlike = [&draw] {
+        const float shared = draw();
+        return Float4{shared, shared, shared, draw()};
     };
     std::array<LifeTables::Luck, 256> all{};
     for (LifeTables::Luck& luck : all) {
-        fill(luck.motion);
-        fill(luck.look);
-        fill(luck.goalPath);
-        // One draw for a colour keeps it on a line between two colours, and one for the drag keeps
-        // a flight straight.
-        luck.look[LifeTables::kGreen] = luck.look[LifeTables::kBlue] = luck.look[LifeTables::kRed];
-        luck.motion[LifeTables::kDragY] = luck.motion[LifeTables::kDragX];
-        luck.motion[LifeTables::kDragZ] = luck.motion[LifeTables::kDragX];
+        luck = {.forceAndSpin = apart(),
+                .dragAndNoise = threeAlike(),
+                .seeking = apart(),
+                .goalPath = apart(),
+                .color = threeAlike(),
+                .sprite = apart(),
+                .detail = apart()};
     }
     return all;
 }
 
 }  // namespace
 
-constinit const std::array<LifeTables::Luck, 256> LifeTables::kLuck = drawLuck();
+CurveTable::CurveTable(const std::array<const Curve*, 4>& curves) {
+    for (std::size_t lane = 0; lane < curves.size() && curves[lane] != nullptr; ++lane) {
+        for (std::size_t step = 0; step < mSteps.size(); ++step) {
+            const Curve::Sample sample =
+                curves[lane]->sample(static_cast<double>(step) / kIntervals);
+            mSteps[step].value[lane] = static_cast<float>(sample.value);
+            mSteps[step].variance[lane] = static_cast<float>(sample.variance);
+        }
+    }
+}
+
+constinit const std::array<LifeTables::Luck, 256> LifeTables::kLuck = drawAllLuck();
 
 LifeTables::LifeTables(const ParticleValues& values)
-    : motion({&values.globalForceX, &values.globalForceY, &values.globalForceZ,
-              &values.rotationSpeed, &values.globalDragX, &values.globalDragY, &values.globalDragZ,
-              &values.noiseMagnitude, &values.seekGoalPosition, &values.seekGoalOrientation,
-              &values.goalCurveT}),
-      look({&values.colorR, &values.colorG, &values.colorB, &values.alpha, &values.size,
-            &values.yScaleFactor, &values.incandescence, &values.animationTime,
-            &values.rotation3DFactor, &values.uvDisplacementFactor, &values.userCurve}),
-      goalPath({&values.goalCurveX, &values.goalCurveY, &values.goalCurveZ}) {}
+    : forceAndSpin({&values.globalForceX, &values.globalForceY, &values.globalForceZ,
+                    &values.rotationSpeed}),
+      dragAndNoise(
+          {&values.globalDragX, &values.globalDragY, &values.globalDragZ, &values.noiseMagnitude}),
+      seeking({&values.seekGoalPosition, &values.seekGoalOrientation, &values.goalCurveT}),
+      goalPath({&values.goalCurveX, &values.goalCurveY, &values.goalCurveZ}),
+      color({&values.colorR, &values.colorG, &values.colorB, &values.alpha}),
+      sprite({&values.size, &values.yScaleFactor, &values.incandescence, &values.animationTime}),
+      detail({&values.rotation3DFactor, &values.uvDisplacementFactor, &values.userCurve}) {}
 
 }  // namespace lumenfold::native

@@ -1,100 +1,67 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
-#include <cstdint>
 
+#include "native/particles/Float4.h"
 #include "native/particles/ParticleValues.h"
 
 namespace lumenfold::native {
 
-/// Several curves sampled side by side, so that a few vector instructions give a particle all of
-/// them at once. `Width` is a multiple of four for the same reason.
-template <std::size_t Width>
+/// Four curves sampled side by side, so that a few instructions give a particle all of them.
 class CurveTable {
 public:
-    using Row = std::array<float, Width>;
+    /// A time on the curves, worked out once for all the tables that are read at it.
+    struct Place {
+        /// `time` must lie from 0 to 1.
+        explicit Place(float time)
+            : step(static_cast<int>(time * kIntervals)),
+              beyond(time * kIntervals - static_cast<float>(step)) {}
 
-    /// Channels without a curve are 0.
-    explicit CurveTable(const std::array<const Curve*, Width>& curves) {
-        for (std::size_t step = 0; step < mSteps.size(); ++step) {
-            const double time = static_cast<double>(step) / kIntervals;
-            for (std::size_t i = 0; i < Width && curves[i] != nullptr; ++i) {
-                const Curve::Sample sample = curves[i]->sample(time);
-                mSteps[step].value[i] = static_cast<float>(sample.value);
-                mSteps[step].variance[i] = static_cast<float>(sample.variance);
-            }
-        }
-    }
+        int step;
+        float beyond;
+    };
 
-    /// `time` must lie from 0 to 1.
-    Row at(float time, const Row& luck) const {
-        const float place = time * kIntervals;
-        const int index = std::min(static_cast<int>(place), kIntervals - 1);
-        const float between = place - static_cast<float>(index);
-        const Step& from = mSteps[index];
-        const Step& to = mSteps[index + 1];
-        Row row;
-#pragma GCC unroll 3
-        for (std::size_t i = 0; i < Width; ++i) {
-            const float first = from.value[i] + from.variance[i] * luck[i];
-            const float second = to.value[i] + to.variance[i] * luck[i];
-            row[i] = first + (second - first) * between;
-        }
-        return row;
+    /// Lanes without a curve are 0.
+    explicit CurveTable(const std::array<const Curve*, 4>& curves);
+
+    Float4 at(Place place, Float4 luck) const {
+        const Step& from = mSteps[place.step];
+        const Step& to = mSteps[place.step + 1];
+        const Float4 first = from.value + from.variance * luck;
+        return first + (to.value + to.variance * luck - first) * place.beyond;
     }
 
 private:
     static constexpr int kIntervals = 64;
 
     struct Step {
-        Row value{};
-        Row variance{};
+        Float4 value{};
+        Float4 variance{};
     };
 
-    std::array<Step, kIntervals + 1> mSteps;
+    /// With one to spare, for the time 1.
+    std::array<Step, kIntervals + 2> mSteps;
 };
 
 /// The curves of a description that run over a particle's life, ready for the inner loops.
 struct LifeTables {
-    enum MotionChannel {
-        kForceX,
-        kForceY,
-        kForceZ,
-        kSpin,
-        kDragX,
-        kDragY,
-        kDragZ,
-        kNoise,
-        kSeek,
-        kSteer,
-        kGoalTime,
-    };
-    enum LookChannel {
-        kRed,
-        kGreen,
-        kBlue,
-        kAlpha,
-        kSize,
-        kYScale,
-        kIncandescence,
-        kFrame,
-        kTumble,
-        kDisplacement,
-        kUser,
-    };
-
-    using Motion = CurveTable<12>;
-    using Look = CurveTable<12>;
-    /// X, y and z.
-    using GoalPath = CurveTable<4>;
+    // The lanes of the tables, where they are not x, y, z or red, green, blue.
+    static constexpr int kSpin = 3;
+    static constexpr int kNoise = 3;
+    static constexpr int kAlpha = 3;
+    enum SeekingLane { kSeek, kSteer, kGoalTime };
+    enum SpriteLane { kSize, kYScale, kIncandescence, kFrame };
+    enum DetailLane { kTumble, kDisplacement, kUser };
 
     /// Where one particle lies within the variance of each curve, from -1 to 1, all its life.
     struct Luck {
-        Motion::Row motion;
-        Look::Row look;
-        GoalPath::Row goalPath;
+        Float4 forceAndSpin;
+        Float4 dragAndNoise;
+        Float4 seeking;
+        Float4 goalPath;
+        Float4 color;
+        Float4 sprite;
+        Float4 detail;
     };
 
     /// Particles share these draws and carry only the number of theirs.
@@ -102,9 +69,13 @@ struct LifeTables {
 
     explicit LifeTables(const ParticleValues& values);
 
-    Motion motion;
-    Look look;
-    GoalPath goalPath;
+    CurveTable forceAndSpin;
+    CurveTable dragAndNoise;
+    CurveTable seeking;
+    CurveTable goalPath;
+    CurveTable color;
+    CurveTable sprite;
+    CurveTable detail;
 };
 
 }  // namespace lumenfold::native

@@ -5,22 +5,27 @@
 namespace lumenfold::native {
 namespace {
 
-using enum LifeTables::MotionChannel;
+using enum LifeTables::SeekingLane;
 
 /// A smooth field from -1 to 1 on each axis. No part of it changes along its own axis, so it
 /// swirls particles about without herding them together.
-glm::vec3 noiseAt(glm::vec3 place, float phase) {
-    const auto waves = [phase](float first, float second) {
-        return 0.6F * sineOfTurns(first + 0.31F * second + phase) +
-               0.4F * sineOfTurns(1.73F * first - second - 1.3F * phase);
-    };
-    return {waves(place.y + 0.13F, place.z), waves(place.x + 0.59F, place.z + 0.37F),
-            waves(place.x - 0.29F, place.y)};
+Float4 noiseAt(Float4 place, float phase) {
+    const Float4 first = Float4{place[1], place[0], place[0]} + Float4{0.13F, 0.59F, -0.29F};
+    const Float4 second = Float4{place[2], place[2], place[1]} + Float4{0.0F, 0.37F};
+    return 0.7F * sinesOfTurns(first + (0.31F * second + phase)) +
+           0.3F * sinesOfTurns(1.73F * first - (second + 1.3F * phase));
 }
 
-glm::vec3 turnedInPlane(glm::vec3 vector, float turns) {
+Float4 turnedInPlane(Float4 vector, float turns) {
     const glm::vec2 turn = glm::normalize(directionOfTurns(turns));
-    return {vector.x * turn.x - vector.y * turn.y, vector.x * turn.y + vector.y * turn.x, vector.z};
+    return Float4{vector[0] * turn.x - vector[1] * turn.y, vector[0] * turn.y + vector[1] * turn.x,
+                  vector[2]};
+}
+
+bool hasForces(const ParticleValues& v) {
+    const std::array curves{&v.globalForceX, &v.globalForceY, &v.globalForceZ,  &v.globalDragX,
+                            &v.globalDragY,  &v.globalDragZ,  &v.rotationSpeed, &v.noiseMagnitude};
+    return !std::ranges::all_of(curves, &Curve::isZero);
 }
 
 }  // namespace
@@ -29,74 +34,83 @@ Motion::Motion(const ParticleValues& values, const LifeTables& tables, const Pos
                glm::vec3 goal, double time)
     : mValues(values),
       mTables(tables),
-      mScale(pose.scale),
-      mGoal(goal + toFloats(values.goalOffset) * pose.scale),
-      mNoiseFrequency(toFloats(values.noiseResolution * (values.noiseParams.x / kUnitsPerMeter)) /
+      mScale(toLanes(glm::vec3(pose.scale))),
+      mGoal(toLanes(goal) + toLanes(values.goalOffset) * pose.scale),
+      mNoiseFrequency(toLanes(values.noiseResolution * (values.noiseParams.x / kUnitsPerMeter)) /
                       pose.scale),
-      mNoiseGain(toFloats(values.noiseGain)),
+      mNoiseGain(toLanes(values.noiseGain) * pose.scale),
       mNoisePhase(static_cast<float>(values.noiseParams.y * time + values.noiseParams.z)),
+      mHasForces(hasForces(values)),
       mStirs(!values.noiseMagnitude.isZero()),
       mSeeks(!values.seekGoalPosition.isZero() || !values.seekGoalOrientation.isZero() ||
              values.goalKillRadius > 0.0),
       mCurls(values.pointsAlongFlight() &&
              (!values.rotationSpeed.isZero() || values.noiseRotation != 0.0)) {}
 
-void Motion::advance(std::span<Particle> particles, float seconds) const {
+[[gnu::flatten]] void Motion::advance(std::span<Particle> particles, float seconds) const {
     const float perSecond = seconds > 0.0F ? 1.0F / seconds : 0.0F;
-    const float push = mScale * seconds;
     for (Particle& particle : particles) {
         particle.age += particle.ageRate * seconds;
         if (particle.age >= 1.0F) {
             continue;
         }
-        const Row row = mTables.motion.at(particle.age, LifeTables::kLuck[particle.luck].motion);
-        // Dividing by the drag is stable at any step, and a particle comes to rest after
-        // speed / drag units whatever the frame rate.
-        for (int axis = 0; axis < 3; ++axis) {
-            particle.velocity[axis] = (particle.velocity[axis] + row[kForceX + axis] * push) /
-                                      (1.0F + std::abs(row[kDragX + axis]) * seconds);
+        Body body{.position = toLanes(particle.position), .velocity = toLanes(particle.velocity)};
+        if (mHasForces) {
+            push(particle, body, seconds);
         }
-        float spin = row[kSpin];
-        glm::vec3 carried{};
-        if (mStirs) {
-            carried = stir(particle, row[kNoise], spin, seconds);
-        }
-        if (mCurls) {
-            particle.velocity = turnedInPlane(particle.velocity, spin * seconds * kTurnsPerDegree);
-        } else {
-            particle.rotation += spin * seconds * kTurnsPerDegree;
-        }
-        particle.position += particle.velocity * seconds + carried;
+        body.position += body.velocity * seconds;
         if (mSeeks) {
-            const glm::vec3 pulled = seek(particle, row, seconds);
-            particle.position += pulled;
-            carried += pulled;
+            seek(particle, body, seconds);
         }
-        particle.flight = particle.velocity + carried * perSecond;
+        particle.position = xyzOf(body.position + body.carried);
+        particle.velocity = xyzOf(body.velocity);
+        particle.flight = xyzOf(body.velocity + body.carried * perSecond);
     }
 }
 
-glm::vec3 Motion::stir(Particle& particle, float magnitude, float& spin, float seconds) const {
-    const glm::vec3 noise = noiseAt(particle.position * mNoiseFrequency, mNoisePhase) * magnitude;
-    spin += noise.z * static_cast<float>(mValues.noiseRotation);
-    const glm::vec3 drift = noise * mNoiseGain * (mScale * seconds);
-    particle.velocity += drift * static_cast<float>(mValues.noiseAcceleration);
-    return drift * static_cast<float>(mValues.noiseForce);
+void Motion::push(Particle& particle, Body& body, float seconds) const {
+    const CurveTable::Place now(particle.age);
+    const LifeTables::Luck& luck = LifeTables::kLuck[particle.luck];
+    const Float4 force = mTables.forceAndSpin.at(now, luck.forceAndSpin);
+    const Float4 drag = mTables.dragAndNoise.at(now, luck.dragAndNoise);
+    // Dividing by the drag is stable at any step, and a particle comes to rest after
+    // speed / drag units whatever the frame rate.
+    body.velocity =
+        (body.velocity + force * (mScale * seconds)) / (1.0F + higherOf(drag, Float4{}) * seconds);
+
+    float spin = force[LifeTables::kSpin];
+    if (mStirs) {
+        const Float4 noise =
+            noiseAt(body.position * mNoiseFrequency, mNoisePhase) * drag[LifeTables::kNoise];
+        const Float4 drift = noise * (mNoiseGain * seconds);
+        body.velocity += drift * static_cast<float>(mValues.noiseAcceleration);
+        body.carried = drift * static_cast<float>(mValues.noiseForce);
+        spin += noise[2] * static_cast<float>(mValues.noiseRotation);
+    }
+    const float turns = spin * (seconds * kTurnsPerDegree);
+    if (mCurls) {
+        body.velocity = turnedInPlane(body.velocity, turns);
+    } else {
+        particle.rotation += turns;
+    }
 }
 
-glm::vec3 Motion::seek(Particle& particle, const Row& row, float seconds) const {
-    const auto path = mTables.goalPath.at(std::min(1.0F, std::max(0.0F, row[kGoalTime])),
-                                          LifeTables::kLuck[particle.luck].goalPath);
-    const glm::vec3 way = mGoal + glm::vec3(path[0], path[1], path[2]) * mScale - particle.position;
+void Motion::seek(Particle& particle, Body& body, float seconds) const {
+    const LifeTables::Luck& luck = LifeTables::kLuck[particle.luck];
+    const Float4 seeking = mTables.seeking.at(CurveTable::Place(particle.age), luck.seeking);
+    const CurveTable::Place onPath(saturate(seeking[kGoalTime]));
+    const Float4 goal = mGoal + mTables.goalPath.at(onPath, luck.goalPath) * mScale;
+    const Float4 way = goal - (body.position + body.carried);
 
-    if (row[kSteer] > 0.0F) {
-        const glm::vec3 aimed = directionOr(way, {}) * glm::length(particle.velocity);
-        particle.velocity += (aimed - particle.velocity) * std::min(1.0F, row[kSteer] * seconds);
+    if (seeking[kSteer] > 0.0F) {
+        const Float4 aimed =
+            directionOr(way, Float4{}) * std::sqrt(dot(body.velocity, body.velocity));
+        body.velocity += (aimed - body.velocity) * std::min(1.0F, seeking[kSteer] * seconds);
     }
 
     // The curve gives the share of the whole way. Taking the matching share of what is left
     // arrives on time at any frame rate, even when the goal moves.
-    const float sought = std::clamp(row[kSeek], 0.0F, 1.0F);
+    const float sought = saturate(seeking[kSeek]);
     float share = 0.0F;
     if (sought >= 1.0F) {
         share = 1.0F;
@@ -105,12 +119,12 @@ glm::vec3 Motion::seek(Particle& particle, const Row& row, float seconds) const 
     }
     particle.sought = sought;
 
-    const glm::vec3 left = way * (1.0F - share);
-    const float killRadius = static_cast<float>(mValues.goalKillRadius) * mScale;
-    if (killRadius > 0.0F && glm::dot(left, left) < killRadius * killRadius) {
+    const Float4 left = way * (1.0F - share);
+    const float killRadius = static_cast<float>(mValues.goalKillRadius) * mScale[0];
+    if (killRadius > 0.0F && dot(left, left) < killRadius * killRadius) {
         particle.age = 1.0F;
     }
-    return way * share;
+    body.carried += way * share;
 }
 
 }  // namespace lumenfold::native

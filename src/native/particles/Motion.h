@@ -19,19 +19,26 @@ public:
     void advance(std::span<Particle> particles, float seconds) const;
 
 private:
-    using Row = LifeTables::Motion::Row;
+    /// A particle in the middle of its step.
+    struct Body {
+        Float4 position;
+        Float4 velocity;
+        /// How far noise and seeking move it beside its own flight.
+        Float4 carried{};
+    };
 
-    /// Both return how far they carry the particle beside its own flight.
-    glm::vec3 stir(Particle& particle, float magnitude, float& spin, float seconds) const;
-    glm::vec3 seek(Particle& particle, const Row& row, float seconds) const;
+    void push(Particle& particle, Body& body, float seconds) const;
+    void seek(Particle& particle, Body& body, float seconds) const;
 
     const ParticleValues& mValues;
     const LifeTables& mTables;
-    float mScale;
-    glm::vec3 mGoal;
-    glm::vec3 mNoiseFrequency;
-    glm::vec3 mNoiseGain;
+    /// On x, y and z; its 0 keeps a table's fourth lane out of a vector.
+    Float4 mScale;
+    Float4 mGoal;
+    Float4 mNoiseFrequency;
+    Float4 mNoiseGain;
     float mNoisePhase;
+    bool mHasForces;
     bool mStirs;
     bool mSeeks;
     bool mCurls;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -10,6 +11,7 @@
 
 #include "base/Math.h"
 #include "base/Vec3.h"
+#include "native/particles/Float4.h"
 
 namespace lumenfold::native {
 
@@ -49,24 +51,31 @@ inline glm::vec2 toFloats(Vec2 vector) {
     return {vector.x, vector.y};
 }
 
-/// `vector` at length 1, or `fallback` when it is too short to have a direction.
-inline glm::vec3 directionOr(glm::vec3 vector, glm::vec3 fallback) {
-    const float square = glm::dot(vector, vector);
-    return square > 1e-12F ? vector * (1.0F / std::sqrt(square)) : fallback;
+/// The fourth lane is 0.
+inline Float4 toLanes(glm::vec3 vector) {
+    return Float4{vector.x, vector.y, vector.z, 0.0F};
 }
 
-/// The sine of an angle in whole turns, to a thousandth, at a fraction of the cost of `std::sin`.
-inline float sineOfTurns(float turns) {
-    // Adding this leaves a float no bits for a fraction, so it rounds to a whole number.
-    constexpr float kRounder = 0x1.8p23F;
-    const float angle = turns - ((turns + kRounder) - kRounder);
-    const float parabola = angle * (8.0F - 16.0F * std::abs(angle));
-    return parabola * (0.775F + 0.225F * std::abs(parabola));
+inline Float4 toLanes(Vec3 vector) {
+    return toLanes(toFloats(vector));
+}
+
+inline glm::vec3 xyzOf(Float4 lanes) {
+    return {lanes[0], lanes[1], lanes[2]};
+}
+
+inline float saturate(float value) {
+    return std::min(1.0F, std::max(0.0F, value));
+}
+
+inline glm::vec3 directionOr(glm::vec3 vector, glm::vec3 fallback) {
+    return xyzOf(directionOr(toLanes(vector), toLanes(fallback)));
 }
 
 /// The cosine and the sine of an angle in whole turns.
 inline glm::vec2 directionOfTurns(float turns) {
-    return {sineOfTurns(turns + 0.25F), sineOfTurns(turns)};
+    const Float4 sines = sinesOfTurns(turns + Float4{0.25F});
+    return {sines[0], sines[1]};
 }
 
 inline constexpr float kTurnsPerDegree = 1.0F / 360.0F;

@@ -22,6 +22,10 @@ constexpr double kShortestTime = 1e-3;
 /// The longest step that the room for particles allows for.
 constexpr double kLongestStep = 0.25;
 
+/// A stream of this many particles a second has one in every frame, even in a short one that makes
+/// up for a late one. Cursors are their newest particle, and would blink otherwise.
+constexpr double kEveryFrameRate = 60.0;
+
 /// The most particles that the description can have alive at once.
 std::size_t roomFor(const ParticleValues& values) {
     double count = 0.0;
@@ -42,7 +46,7 @@ double durationOf(const ParticleValues& values) {
 }  // namespace
 
 void Simulation::start(const ParticleValues& values) {
-    mParticles.reserve(roomFor(values));
+    mParticles.reserve(std::min(mParticles.size() + roomFor(values), kMaxParticles));
     mTrail.reset();
     mTime = 0.0;
     // Even the slowest stream shows its first particle at once.
@@ -125,13 +129,15 @@ Simulation::Volley Simulation::takeFromStream(const Surroundings& now, double se
         seconds = Math::pin(duration - mTime, 0.0, seconds);
     }
     const double progress = Math::mod((mTime + seconds * 0.5) / duration, 1.0);
-    double due = std::max(0.0, values.rate.at(progress, drawLuck(now.random))) * seconds;
+    const double rate = std::max(0.0, values.rate.at(progress, drawLuck(now.random)));
     if (values.maxPerMeter >= 0.0) {
         const double travelled = glm::distance(mTrail->last, now.pose.origin) / now.pose.scale;
-        due = std::min(due, values.maxPerMeter * travelled / kUnitsPerMeter);
+        mOwed += std::min(rate * seconds, values.maxPerMeter * travelled / kUnitsPerMeter);
+    } else {
+        mOwed = std::max(mOwed + rate * seconds, rate >= kEveryFrameRate ? 1.0 : 0.0);
     }
-    const double count = due > 0.0 ? std::floor(mOwed + due) : 0.0;
-    mOwed += due - count;
+    const double count = std::floor(mOwed);
+    mOwed -= count;
     return {count, progress};
 }
 
