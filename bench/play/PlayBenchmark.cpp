@@ -13,7 +13,9 @@ void SteadyPass(benchmark::State& state) {
     game.startGame();
     std::vector<test::TestNote> notes;
     for (int i = 0; i < NotePools::mNumBits; ++i) {
-        notes.push_back({.kind = static_cast<BitType>(i % 3), .at = {0.08 * (i - 7), -0.5}, .lifetime = kForever});
+        notes.push_back({.kind = static_cast<BitType>(i % 3),
+                         .at = {0.08 * (i - 7), -0.5},
+                         .lifetime = kForever});
     }
     game.startPattern(kForever, notes);
     game.score.GoodHit(30);
@@ -29,7 +31,8 @@ void SteadyPass(benchmark::State& state) {
         game.pass();
         allocations += counter.count();
     }
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.counters["drawCalls"] = game.screen.drawFrame().drawCalls;
 }
 BENCHMARK(SteadyPass)->Unit(benchmark::kMicrosecond);

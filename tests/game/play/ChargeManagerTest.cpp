@@ -43,7 +43,8 @@ TEST_F(ChargeManagerTest, TheIntroBuildsTheBeamAndAsksForTheMenu) {
     }
     EXPECT_EQ(constants.DesiredGameState, GameStateMenu);
     EXPECT_EQ(countEffects("CreationComplete"), 1);
-    EXPECT_THAT(audio.played, testing::ElementsAre("Zelkan/SFX/HoldandPlay", "Zelkan/SFX/HoldandPlayMeet"));
+    EXPECT_THAT(audio.played,
+                testing::ElementsAre("Zelkan/SFX/HoldandPlay", "Zelkan/SFX/HoldandPlayMeet"));
 }
 
 TEST_F(ChargeManagerTest, ABeamLeftAloneFadesAndBreaksUnlessItMayNotPause) {

@@ -14,7 +14,9 @@ struct SlowService : host::GameService {
     void signIn() override {}
     std::string playerAlias() const override { return {}; }
     void setScoreCallback(ScoreCallback callback) override { answer = std::move(callback); }
-    void requestScores(std::string_view /*leaderboard*/, host::PlayerScope scope) override { asked = scope; }
+    void requestScores(std::string_view /*leaderboard*/, host::PlayerScope scope) override {
+        asked = scope;
+    }
     void reportScore(std::string_view /*leaderboard*/, host::ScoreRecord /*score*/) override {}
     void reportAchievementProgress(std::string_view /*achievement*/, double /*percent*/) override {}
     void showAchievements() override {}
@@ -26,7 +28,8 @@ struct SlowService : host::GameService {
 class OpponentScoreTest : public testing::Test {
 protected:
     OpponentScoreTest() {
-        mGame.constants.Leaderboards.rows = {{"aaa", "10000"}, {"bbb", "7500"}, {"ccc", "7000"}, {"ddd", "5000"}};
+        mGame.constants.Leaderboards.rows = {
+            {"aaa", "10000"}, {"bbb", "7500"}, {"ccc", "7000"}, {"ddd", "5000"}};
         mRivals.InitForGame();
     }
 
@@ -76,7 +79,8 @@ TEST_F(OpponentScoreTest, FriendsReplaceTheRecordsRivalsEvenThoseOnTheScreen) {
     mService.answer({});
     EXPECT_THAT(Queued(), ElementsAre("aaa", "ccc"));
 
-    const host::ScoreRecord friends[] = {{.value = 90000, .context = native::CVZel::InitialsToValue("pal")}, {.value = 89000}};
+    const host::ScoreRecord friends[] = {
+        {.value = 90000, .context = native::CVZel::InitialsToValue("pal")}, {.value = 89000}};
     mService.answer(friends);
     EXPECT_THAT(Queued(), ElementsAre("pal"));
     EXPECT_EQ(layer.propCount(), propsWithoutRivals);

@@ -38,14 +38,17 @@ protected:
 };
 
 TEST_F(PatternChoiceTest, TheIntroIsElevenPatternsAndBringsTheScratchTutorialWithItsFifth) {
-    EXPECT_THAT(Stems(PatternTypeIntro, 4), ElementsAre("intro_start", "intro0", "intro1", "intro2"));
+    EXPECT_THAT(Stems(PatternTypeIntro, 4),
+                ElementsAre("intro_start", "intro0", "intro1", "intro2"));
     EXPECT_TRUE(mLast.madeLong);
     mTutorial.OnBeamNoteFired(BitTypeBad, 1.0);
     mTutorial.Update(1.0);
     EXPECT_FALSE(mTutorial.TakeDue());
 
     const auto moving = StartsWith("intro4");
-    EXPECT_THAT(Stems(PatternTypeIntro, 7), ElementsAre(AnyOf("intro3a", "intro3b"), moving, moving, moving, moving, "intro5", StartsWith("intro6")));
+    EXPECT_THAT(Stems(PatternTypeIntro, 7),
+                ElementsAre(AnyOf("intro3a", "intro3b"), moving, moving, moving, moving, "intro5",
+                            StartsWith("intro6")));
     EXPECT_EQ(mLast.nextType, PatternTypeStandard);
 
     mTutorial.OnBeamNoteFired(BitTypeGood, 0.1);
@@ -106,7 +109,8 @@ TEST_F(PatternChoiceTest, OnlyTheFirstPointLevelTeaches) {
     }
     EXPECT_THAT(std::string(mLast.stem), StartsWith("point_still"));
     mChoice.RestartSequence();
-    EXPECT_THAT(Stems(PatternTypePointVert, 1), ElementsAre(AnyOf(StartsWith("point_move"), StartsWith("point_short"))));
+    EXPECT_THAT(Stems(PatternTypePointVert, 1),
+                ElementsAre(AnyOf(StartsWith("point_move"), StartsWith("point_short"))));
 }
 
 TEST_F(PatternChoiceTest, TheCatalogListsJustWhatEachSectionOfEachLevelBringsUp) {

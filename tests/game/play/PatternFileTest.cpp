@@ -49,7 +49,8 @@ protected:
 };
 
 TEST(PatternFileTest, TakesAnyWhiteSpaceAndDropsARecordCutShort) {
-    const auto file = PatternFile::Parse("\t+4.5\r\n2 99\v0.5 -0.1 .2\f0.3 -0.4 7 1.5 6 15 0 0 0 0 0 0 2\n0 0 1");
+    const auto file =
+        PatternFile::Parse("\t+4.5\r\n2 99\v0.5 -0.1 .2\f0.3 -0.4 7 1.5 6 15 0 0 0 0 0 0 2\n0 0 1");
     ASSERT_TRUE(file) << file.reason();
     EXPECT_EQ(file->Length(), 4.5);
     ASSERT_EQ(file->Records().size(), 2U);
@@ -76,7 +77,8 @@ TEST_F(PatternQueueTest, AMalformedFileGivesOneErrorAndQueuesNothing) {
     for (const auto& [text, reason] : cases) {
         mHost.lines.clear();
         EXPECT_FALSE(Load(text)) << text;
-        EXPECT_THAT(mHost.complaints(), ElementsAre(AllOf(HasSubstr("Data/Patterns/test.txt"), HasSubstr(reason))));
+        EXPECT_THAT(mHost.complaints(),
+                    ElementsAre(AllOf(HasSubstr("Data/Patterns/test.txt"), HasSubstr(reason))));
         EXPECT_FALSE(mQueue.Slots()[0].mEnabled) << text;
     }
     EXPECT_TRUE(Load(FileOf(15)));

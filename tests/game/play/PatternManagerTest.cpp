@@ -35,7 +35,9 @@ protected:
 };
 
 TEST_F(PatternManagerTest, TheLastGoodNoteEndsAFlawlessPatternOnTheSamePass) {
-    startPattern(9.0, {{.at = kOnBeam}, {.kind = BitTypeBad, .at = kAway}, {.kind = BitTypeBad, .delay = 4.0}});
+    startPattern(
+        9.0,
+        {{.at = kOnBeam}, {.kind = BitTypeBad, .at = kAway}, {.kind = BitTypeBad, .delay = 4.0}});
     pass(kPassesToFirstHit - 1);
     EXPECT_EQ(score.Rules().TargetScore(), 0) << "a note cannot be hit while it enters";
 
@@ -48,7 +50,8 @@ TEST_F(PatternManagerTest, TheLastGoodNoteEndsAFlawlessPatternOnTheSamePass) {
     EXPECT_EQ(countNotes(BitTypeFanFare), 1);
     EXPECT_EQ(countNotes(BitTypeBad), 0);
     EXPECT_EQ(countEffects("ScratchShards"), 1);
-    EXPECT_THAT(audio.played, testing::ElementsAre("Zelkan/SFX/NoteHit", "Zelkan/SFX/PatternComplete"));
+    EXPECT_THAT(audio.played,
+                testing::ElementsAre("Zelkan/SFX/NoteHit", "Zelkan/SFX/PatternComplete"));
 
     passFor(0.55);
     EXPECT_EQ(State(), PatternStateStandard);
@@ -129,7 +132,9 @@ TEST_F(PatternManagerTest, AResizeKeepsAHoldNoteAtTheHoldSizeAndInItsPlace) {
 
 TEST_F(PatternManagerTest, ASpinCutsTheSlicesThatItPassesTheOneOnTheSeamToo) {
     constants.ThrowUnlocked = true;
-    startPattern(9.0, {{.kind = BitTypeSlice, .sector = 0}, {.kind = BitTypeSlice, .sector = 8}, {.kind = BitTypeSlice, .sector = 1}});
+    startPattern(9.0, {{.kind = BitTypeSlice, .sector = 0},
+                       {.kind = BitTypeSlice, .sector = 8},
+                       {.kind = BitTypeSlice, .sector = 1}});
     placeBeam(kLeft, kUp);
     for (int step = 1; step <= 5; ++step) {
         steer(kLeft, Vec2::polar(-Math::halfPi + 0.2 * step));
@@ -170,7 +175,8 @@ TEST_F(PatternManagerTest, APointNoteWantsExactlyItsNumberOfInputs) {
 
 TEST_F(PatternManagerTest, APatternThatFailsToLoadIsNeitherLongNorPerfectAndPlayGoesOn) {
     patterns.StartPattern({.stem = "missing", .madeLong = true});
-    EXPECT_THAT(complaints(), testing::ElementsAre(testing::HasSubstr("Data/Patterns/missing.txt")));
+    EXPECT_THAT(complaints(),
+                testing::ElementsAre(testing::HasSubstr("Data/Patterns/missing.txt")));
     passFor(1.5);
     EXPECT_EQ(patterns.NumPatternsAttempted(), 1);
     EXPECT_EQ(patterns.NumPatternsPerfect(), 0);
@@ -213,7 +219,9 @@ TEST_F(PatternManagerTest, RecordsBeyondThePoolAreDropped) {
 }
 
 TEST_F(PatternManagerTest, NotesSlicesAndTheBeamAreDrawnInThePalette) {
-    startPattern(9.0, {{.at = kAway}, {.kind = BitTypeHold, .at = {0.5, 0.5}}, {.kind = BitTypeSlice, .sector = 4}});
+    startPattern(9.0, {{.at = kAway},
+                       {.kind = BitTypeHold, .at = {0.5, 0.5}},
+                       {.kind = BitTypeSlice, .sector = 4}});
     passFor(1.0);
     const test::Picture picture = screen.render();
     const double radius = constants.GameRingRadius;

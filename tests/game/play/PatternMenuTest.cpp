@@ -39,7 +39,8 @@ protected:
             readSticks();
             charges.UpdateMenu(inputs);
             const MenuDepth next = patterns.UpdateMenu(mDepth);
-            if (std::exchange(mDepth, next) != next || constants.DesiredGameState != GameStateMenu) {
+            if (std::exchange(mDepth, next) != next ||
+                constants.DesiredGameState != GameStateMenu) {
                 return;
             }
             patterns.CheckCollision(inputs);
@@ -61,9 +62,11 @@ TEST_F(PatternMenuTest, EachItemHasAChordOfItsOwnAndActsAfterFourBeats) {
     };
     const Case cases[] = {
         {mMenuDepthMenu, kPlay, mMenuSelectionPlay, GameStateInGame, mMenuDepthMenu},
-        {mMenuDepthMenu, kLeaders, mMenuSelectionLeaders, GameStateLeaderboardShowcase, mMenuDepthMenu},
+        {mMenuDepthMenu, kLeaders, mMenuSelectionLeaders, GameStateLeaderboardShowcase,
+         mMenuDepthMenu},
         {mMenuDepthMenu, kOptions, mMenuSelectionOptions, GameStateMenu, mMenuDepthOptions},
-        {mMenuDepthOptions, kHowToPlay, mMenuSelectionHowToPlay, GameStateHowToPlay, mMenuDepthOptions},
+        {mMenuDepthOptions, kHowToPlay, mMenuSelectionHowToPlay, GameStateHowToPlay,
+         mMenuDepthOptions},
         {mMenuDepthOptions, kCredits, mMenuSelectionCredits, GameStateCredits, mMenuDepthOptions},
         {mMenuDepthOptions, kBack, mMenuSelectionMenu, GameStateMenu, mMenuDepthMenu},
         {mMenuDepthMenu, kFullMix, mMenuSelectionFreePlay, GameStateInGame, mMenuDepthMenu},
@@ -76,7 +79,10 @@ TEST_F(PatternMenuTest, EachItemHasAChordOfItsOwnAndActsAfterFourBeats) {
         ASSERT_TRUE(mHeld);
         EXPECT_EQ(mHeld->item, expected.item);
         EXPECT_GT(patterns.GetMenuSelectionPercentComplete(), 0.75);
-        EXPECT_EQ(std::ranges::count_if(patterns.Bits(), [](const Bit& bit) { return bit.IsEnabled() && bit.IsHeld(); }), 1);
+        EXPECT_EQ(
+            std::ranges::count_if(patterns.Bits(),
+                                  [](const Bit& bit) { return bit.IsEnabled() && bit.IsHeld(); }),
+            1);
 
         Hold(expected.chord, 0.6);
         EXPECT_EQ(constants.DesiredGameState, expected.state);
@@ -87,7 +93,8 @@ TEST_F(PatternMenuTest, EachItemHasAChordOfItsOwnAndActsAfterFourBeats) {
 }
 
 TEST_F(PatternMenuTest, TheChordThatTurnsThePageChoosesNothingOnTheNext) {
-    for (const auto& [page, chord] : {std::pair(mMenuDepthOptions, kOptions), std::pair(mMenuDepthMenu, kBack)}) {
+    for (const auto& [page, chord] :
+         {std::pair(mMenuDepthOptions, kOptions), std::pair(mMenuDepthMenu, kBack)}) {
         Open(page);
         Hold(chord, 1.0);
         EXPECT_FALSE(mHeld);

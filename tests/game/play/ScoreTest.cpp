@@ -23,7 +23,8 @@ protected:
     }
 
     static long CountVisible(const auto& props) {
-        return std::count_if(props.begin(), props.end(), [](const host::Prop& prop) { return prop.isVisible(); });
+        return std::count_if(props.begin(), props.end(),
+                             [](const host::Prop& prop) { return prop.isVisible(); });
     }
 };
 
@@ -51,7 +52,8 @@ TEST_F(ScoreTest, TheMultiplierStopsAt99AndTheScoreWraps) {
         score.GoodHit(1);
     }
     EXPECT_EQ(Rules().TargetScore(), 3922 * 25'500 - 99'999'999);
-    EXPECT_THAT(reports.achievements, testing::ElementsAre(testing::Key("LA_HighMultiplier"), testing::Key("LA_HighScore")));
+    EXPECT_THAT(reports.achievements, testing::ElementsAre(testing::Key("LA_HighMultiplier"),
+                                                           testing::Key("LA_HighScore")));
 }
 
 TEST_F(ScoreTest, ALossTakesASecondAndUndoesARaiseMadeMeanwhile) {
@@ -127,7 +129,8 @@ TEST_F(ScoreTest, TheStatusLineShowsTheVersesProgress) {
         int hits;
         const char* text;
     };
-    for (const Case& expected : {Case{1, 3, "verse..8("}, Case{1, 35, "complete!"}, Case{Constants::HardHoldLevel, 29, "verse.58("}}) {
+    for (const Case& expected : {Case{1, 3, "verse..8("}, Case{1, 35, "complete!"},
+                                 Case{Constants::HardHoldLevel, 29, "verse.58("}}) {
         EnterLevel(expected.level);
         score.UpdateVerseTextForGameState();
         score.GoodHit(expected.hits);
@@ -153,7 +156,8 @@ TEST_F(ScoreTest, HealthBeyondOneBarShowsABackgroundAndStars) {
         double fill;
         int stars;
     };
-    for (const Case& expected : {Case{1.0, 1.0, 0}, Case{1.5, 0.5, 1}, Case{2.0, 1.0, 1}, Case{2.5, 0.5, 2}, Case{8.0, 1.0, 6}}) {
+    for (const Case& expected : {Case{1.0, 1.0, 0}, Case{1.5, 0.5, 1}, Case{2.0, 1.0, 1},
+                                 Case{2.5, 0.5, 2}, Case{8.0, 1.0, 6}}) {
         score.AddHealthForLevelComplete(2.0 * (expected.health - Rules().Health()));
         UpdateFor(23.0);
         EXPECT_NEAR(score.Health().Bar().scale().x, 0.79 * 648.0 * expected.fill, 1e-6);

@@ -95,7 +95,8 @@ TEST_F(ThrowTest, AFlickThrowsAndAPlainReleaseDoesNotInEveryWindow) {
         {"two keys, one a little late", Keys({{kRight + kDown, 10}, {kDown, 3}})},
         {"keys after a glide has arrived", Keys({{kRight, 6}, {kDown, 20}})},
     };
-    for (const host::PixelSize size : {host::PixelSize{640, 360}, {1280, 720}, {1024, 768}, {1920, 1080}, {3840, 2160}}) {
+    for (const host::PixelSize size :
+         {host::PixelSize{640, 360}, {1280, 720}, {1024, 768}, {1920, 1080}, {3840, 2160}}) {
         screen.resize(size);
         for (const auto& [name, gesture] : flicks) {
             EXPECT_GT(Perform(gesture), 0.0) << name << " at " << size.width;

@@ -67,7 +67,8 @@ TEST_F(SweepTest, AgreesWithASweepInTinySteps) {
         const Vec2 note = OnRing(draw(180)) * random.next();
         double nearest = kRing * 2.0;
         for (double t = 0.0; t <= 1.0; t += 1.0 / 1024.0) {
-            nearest = std::min(nearest, Segment{OnRing(a + turnA * t), OnRing(b + turnB * t)}.distanceTo(note));
+            nearest = std::min(
+                nearest, Segment{OnRing(a + turnA * t), OnRing(b + turnB * t)}.distanceTo(note));
         }
         Sweep({OnRing(a), OnRing(b)}, {OnRing(a + turnA), OnRing(b + turnB)});
         if (std::abs(nearest - kNote) > 0.5) {
@@ -91,7 +92,8 @@ TEST(InitialsTest, EveryCharacterComesBackFromEveryPlace) {
 
 TEST(InitialsTest, AnyNumberGivesThreeCharactersOfTheFont) {
     using Limits = std::numeric_limits<std::int64_t>;
-    for (const std::int64_t value : {Limits::min(), std::int64_t{-1}, std::int64_t{64000}, Limits::max()}) {
+    for (const std::int64_t value :
+         {Limits::min(), std::int64_t{-1}, std::int64_t{64000}, Limits::max()}) {
         EXPECT_THAT(CVZel::ValueToInitials(value), testing::MatchesRegex("[a-z0-9!_;-]{3}"));
     }
 }

@@ -29,8 +29,9 @@ TestPlay::TestPlay(const Settings& settings, host::GameService* gameService)
     initModules();
     onResize = [this] { updateSizes(); };
     updateSizes();
-    scene.renderer.SetDrawCallbacks({.game = [this](host::Canvas& canvas) { draw(canvas); },
-                                     .score = [this](host::Canvas& canvas) { score.Draw(canvas); }});
+    scene.renderer.SetDrawCallbacks(
+        {.game = [this](host::Canvas& canvas) { draw(canvas); },
+         .score = [this](host::Canvas& canvas) { score.Draw(canvas); }});
 
     scene.colorManager.SetColor();
     score.InitForIntro();
@@ -76,13 +77,15 @@ void TestPlay::startPattern(double length, const std::vector<TestNote>& notes, P
     std::string text = fmt::format("{}\n", length);
     for (const TestNote& note : notes) {
         const Vec2 end = note.at + note.travel;
-        text += fmt::format("{} {} {} {} {} {} {} 0 {}\n", static_cast<int>(note.kind), note.sector, note.delay,
-                            note.at.x / unit.x, note.at.y / unit.y, end.x / unit.x, end.y / unit.y, note.lifetime);
+        text += fmt::format("{} {} {} {} {} {} {} 0 {}\n", static_cast<int>(note.kind), note.sector,
+                            note.delay, note.at.x / unit.x, note.at.y / unit.y, end.x / unit.x,
+                            end.y / unit.y, note.lifetime);
     }
     ASSERT_TRUE(core.files.write(scratch.path() + "/pattern.txt", text));
 
     // The distribution is shared by all tests, so the stem leads out of it.
-    const std::string stem = std::filesystem::relative(scratch.path() + "/pattern", core.files.resolve("Data/Patterns"));
+    const std::string stem =
+        std::filesystem::relative(scratch.path() + "/pattern", core.files.resolve("Data/Patterns"));
     pick.stem = stem;
     patterns.CleanPattern();
     patterns.StartPattern(pick);
@@ -111,7 +114,8 @@ void TestPlay::readSticks() {
         if (target == Vec2{}) {
             input.Reset();
         } else {
-            input.Touch(input.IsTouched() && distance > limit ? input.Position() + direction * limit : target);
+            input.Touch(input.IsTouched() && distance > limit ? input.Position() + direction * limit
+                                                              : target);
         }
     }
 }
@@ -145,14 +149,14 @@ void TestPlay::draw(host::Canvas& canvas) const {
 }
 
 int TestPlay::countNotes(BitType kind) const {
-    return static_cast<int>(std::ranges::count_if(patterns.Bits(), [kind](const Bit& bit) {
-        return bit.IsEnabled() && bit.Type() == kind;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        patterns.Bits(), [kind](const Bit& bit) { return bit.IsEnabled() && bit.Type() == kind; }));
 }
 
 int TestPlay::countEffects(std::string_view name) const {
     const std::string ending = fmt::format("/{}.particles", name);
-    return static_cast<int>(std::ranges::count_if(scene.particleSystemManager.activeEffects(),
+    return static_cast<int>(std::ranges::count_if(
+        scene.particleSystemManager.activeEffects(),
         [&](const EffectHandle& effect) { return effect->resource().ends_with(ending); }));
 }
 
