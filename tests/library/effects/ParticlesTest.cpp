@@ -18,13 +18,13 @@ constexpr std::string_view kFile = "Linux/Munged/Fx/Puff.particles";
 struct ParticlesTest : testing::Test, test::TestEffects {
     ParticlesTest() : TestEffects("") {
         write("Data/Glow.material", "return {sShader = 'Glow.shd'}");
-        write("Linux/Munged/Glow.shd", "return {sVertexShader = 'a', sFragmentShader = 'a'}");
-        write("Linux/Munged/a", "");
+        writeAsset("Glow.shd", "return {sVertexShader = 'a', sFragmentShader = 'a'}");
+        writeAsset("a", "");
         write(kFile, "return {MATERIAL = 'Glow.material', TEXTURE = 'Spark', DURATION = 4}");
     }
 
-    auto shader() const { return library.graphics.shaderLibrary().find("Glow"); }
-    auto texture() const { return library.graphics.textureLibrary().find("Spark"); }
+    auto shader() const { return graphics.shaderLibrary().find("Glow"); }
+    auto texture() const { return graphics.textureLibrary().find("Spark"); }
 };
 
 TEST_F(ParticlesTest, AddsTheSuffixWhereThereIsNone) {
@@ -53,7 +53,7 @@ TEST_F(ParticlesTest, AFailedLoadIsLoggedAndTriedAgainNextTime) {
                                           "Late.particles\tLinux/Munged/Late.particles"));
     EXPECT_TRUE(particles.reloadParticleData("Late.particles", true));
 
-    write("Linux/Munged/Late.particles", "return {SIZE = 'large', DURATION = 2}");
+    writeAsset("Late.particles", "return {SIZE = 'large', DURATION = 2}");
     EXPECT_EQ(particles.loadParticleData("Late")->values().duration, 2.0);
     EXPECT_THAT(complaints().back(), HasSubstr("Late.particles: SIZE"));
 }

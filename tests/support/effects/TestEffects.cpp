@@ -2,7 +2,7 @@
 
 namespace lumenfold::test {
 
-TestEffects::TestEffects(const std::string& root) : TestCore({.root = root}) {
+TestEffects::TestEffects(const std::string& root) : TestLibrary({.root = root}) {
     screen.showMirrored(layer);
     screen.device.setClearColor(kBlack);
     layer.sortMode = host::Layer::SortMode::ZAscending;

@@ -13,9 +13,9 @@ using testing::ElementsAre;
 
 struct ParticleSystemManagerTest : testing::Test, test::TestEffects {
     ParticleSystemManagerTest() : TestEffects("") {
-        write("Linux/Munged/Endless.particles", "return {}");
-        write("Linux/Munged/Short.particles",
-              "return {EMITTER_DURATION = 'kDURATION_Burst', LIFETIME = {0.09}}");
+        writeAsset("Endless.particles", "return {}");
+        writeAsset("Short.particles",
+                   "return {EMITTER_DURATION = 'kDURATION_Burst', LIFETIME = {0.09}}");
     }
 
     EffectHandle make(std::string_view path, EffectCallback callback = {},
