@@ -137,6 +137,7 @@ TEST_F(HowToPlayTest, AResizeEndsItInMidPageAndTheNextVisitStartsAtTheFirst) {
     wait(kBuildTime);
     EXPECT_THAT(wordOf(*this, "two.thumbs"),
                 IsWord("two.thumbs", 1.5 * kLetter, {-12.0, 1.5}, constants.Color3));
+    EXPECT_THAT(anchorOf("controls"), IsAt(Vec2{kLetter, -3.0 * kLetter + kHeight / 2.0} * 1.5));
     EXPECT_THAT(spritesOf(*this, "beam"), IsEmpty());
 }
 

@@ -12,11 +12,12 @@ constexpr double kBarZ = 1.0;
 
 }  // namespace
 
-void BarPair::Init(CVCommon::Graphics& graphics) {
+void BarPair::Init(CVCommon::Graphics& graphics, std::string_view typeName) {
     mDeck.texture = graphics.loadTexture("White", /*async=*/true);
     mDeck.rect = {-1.0, -1.0, 1.0, 1.0};
     for (host::Prop& bar : mProps) {
         bar.setDeck(&mDeck);
+        bar.setTypeName(typeName);
         bar.setColor(Constants::LetterboxColor);
     }
     Place(0.0, 0.0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "host/render/Prop.h"
 #include "host/render/QuadDeck.h"
@@ -15,7 +16,8 @@ class Graphics;
 /// until their owner inserts them.
 class BarPair {
 public:
-    void Init(CVCommon::Graphics& graphics);
+    /// `typeName` is what the census of props calls them; it must outlive them.
+    void Init(CVCommon::Graphics& graphics, std::string_view typeName = {});
     /// The bars' centres go to (x, -distance) and (x, distance).
     void Place(double x, double distance);
     void SetHalfSize(Vec2 halfSize);

@@ -47,13 +47,16 @@ void HowToPlay::Init() {
     for (std::size_t index = 0; index < kPictureCount; ++index) {
         const Slideshow slideshow = SlideshowOf(static_cast<Picture>(index));
         mImages[index].Init(sheet, slideshow.frames, slideshow.interval);
-        mImages[index].SetScale(kImageSize * mUses.constants.ValidDrawHeight / ZelFont::kGlyphSize);
     }
     UpdateSize();
 }
 
 void HowToPlay::UpdateSize() {
-    mLetterSize = mUses.constants.ValidDrawHeight / kLettersPerHeight;
+    const double height = mUses.constants.ValidDrawHeight;
+    mLetterSize = height / kLettersPerHeight;
+    for (HowToPlayImage& image : mImages) {
+        image.SetScale(kImageSize * height / ZelFont::kGlyphSize);
+    }
     if (IsHowToPlayShowing()) {
         EndHowToPlay();
     }

@@ -21,7 +21,7 @@ public:
     HowToPlay(const Dependencies& dependencies, CVCommon::Graphics& graphics);
 
     void Init();
-    /// A resize ends the screen.
+    /// A resize ends the screen. Text and pictures have the new size on the next visit.
     void UpdateSize();
     /// Starts at page 1.
     void BeginHowToPlay();

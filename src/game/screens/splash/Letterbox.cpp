@@ -6,7 +6,7 @@ namespace lumenfold {
 
 Letterbox::Letterbox(const Constants& constants, CVCommon::Graphics& graphics, host::Layer& layer)
     : mConstants(constants), mLayer(layer) {
-    mBoxes.Init(graphics);
+    mBoxes.Init(graphics, "Letterbox");
 }
 
 void Letterbox::OnScreenResize(double width, double height) {
