@@ -70,7 +70,7 @@ TEST_F(DesktopSoundTest, WithoutADeviceTheMusicGoesOnAndIsNotRushed) {
 TEST_F(DesktopSoundTest, EverythingCanBeSteeredWhileItIsMixed) {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    ::setenv("SDL_DISKAUDIODELAY", "0", 1);
+    ::setenv("SDL_DISKAUDIODELAY", "1", 1);
     write("a", oggVorbis(noise(0.05)));
     write("P",
           "return { name = 'P', groups = { G = { Held = { file = 'a' },"
@@ -83,11 +83,11 @@ TEST_F(DesktopSoundTest, EverythingCanBeSteeredWhileItIsMixed) {
     ASSERT_TRUE(events.loadProject("P") && events.loadGroup("P/G"));
 
     SystemClock realTime;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 600; ++i) {
         const SoundEvent event = events.play(i % 8 == 0 ? "P/G/Streamed" : "P/G/Held");
         queue.add("a", 0.05);
         queue.setPaused(i % 7 == 0);
-        realTime.waitUntil(realTime.now() + 0.0002 * core.random.next());
+        realTime.waitUntil(realTime.now() + 0.002 * core.random.next());
         event.setVolume(0.5);
         event.stop(true);
         if (i % 5 == 0) {

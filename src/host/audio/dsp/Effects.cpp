@@ -52,6 +52,9 @@ void Effects::applyGain(std::span<Frame> frames, const Shape& target) {
         left = left * tremolo;
         right = right * tremolo;
     }
+    if (left.staysAt(1.0F) && right.staysAt(1.0F)) {
+        return;
+    }
 
     const Frame step{left.stepOver(frames.size()), right.stepOver(frames.size())};
     Frame gain{left.from, right.from};
