@@ -49,15 +49,15 @@ TEST_F(HUDTest, APerfectPatternIsAnnouncedByTheNewMultiplier) {
           Case{50, {number("50", 2.0), inARow}}, Case{90, {number("90", 2.0), inARow}},
           Case{99, {IsWord("pro", 2.0 * kLarge, {-1.5, 0.0}, constants.SpecialColor)}}}) {
         SCOPED_TRACE(each.multiplier);
-        while (game.score.Multiplier() < each.multiplier) {
-            game.score.IncMultiplier();
+        while (score.Multiplier() < each.multiplier) {
+            score.IncMultiplier();
         }
         text.ClearAll();
-        game.score.HideFanfare();
+        score.HideFanfare();
         screens.ShowPatternPerfect(0.5);
 
         EXPECT_THAT(wordsOf(*this), ElementsAreArray(each.words));
-        EXPECT_EQ(game.score.Fanfare().Prop().isVisible(), each.words.empty());
+        EXPECT_EQ(score.Fanfare().Prop().isVisible(), each.words.empty());
     }
 }
 

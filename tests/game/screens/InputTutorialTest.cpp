@@ -44,7 +44,7 @@ struct InputTutorialTest : testing::Test, TestScreens {
                             .audio = audio.manager,
                             .stage = scene.renderer,
                             .text = scene.textManager,
-                            .charges = game.charges,
+                            .charges = charges,
                             .hud = screens.hud}};
     int firstArc = 0;
 };

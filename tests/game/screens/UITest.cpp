@@ -76,7 +76,7 @@ TEST_F(UITest, TheClockFadesInAndItsBarsShrinkAndThicken) {
         return picture.fromCenter(point).r > 0.2;
     };
     ui.InitInGame();
-    game.ring.UpdateTimer(1.0, PatternStateStandard);
+    ring.UpdateTimer(1.0, PatternStateStandard);
     ui.UpdateInGame();
     EXPECT_EQ(screen.render().countOtherThan(kBlack), 0);
 
@@ -87,13 +87,13 @@ TEST_F(UITest, TheClockFadesInAndItsBarsShrinkAndThicken) {
     EXPECT_NEAR(full.extentAgainst(kBlack).width(), 16.0 * clock, 2.0);
     EXPECT_FALSE(isLit(full, {clock, middle + 0.3 * clock}));
 
-    game.ring.UpdateTimer(0.2, PatternStateStandard);
+    ring.UpdateTimer(0.2, PatternStateStandard);
     ui.UpdateInGame();
     const Picture late = screen.render();
     EXPECT_THAT(late.fromCenter({clock, middle + 0.3 * clock}), IsColor({0.9, 0.0, 0.72}));
     EXPECT_NEAR(late.extentAgainst(kBlack).width(), 4.0 * clock, 2.0);
 
-    game.ring.UpdateTimer(0.0, PatternStateStandard);
+    ring.UpdateTimer(0.0, PatternStateStandard);
     ui.UpdateInGame();
     EXPECT_THAT(spritesOf(*this, "clock").at(0)->color(), IsColor(constants.Color1.withAlpha(0.5)));
 

@@ -10,34 +10,27 @@ TestScreens::TestScreens()
                .constants = constants,
                .audio = audio.manager,
                .scene = scene,
-               .ring = game.ring,
-               .score = game.score,
+               .ring = ring,
+               .score = score,
                .installEndingLookUpdate = [this] { ++endingLookUpdatesInstalled; },
-               .isPlayerSignedIn = [this] { return isPlayerSignedIn; }}),
-      game({.core = core,
-            .library = library,
-            .constants = constants,
-            .zel = zel,
-            .audio = audio.manager,
-            .scene = scene,
-            .screens = screens,
-            .achievements = achievements}) {
+               .isPlayerSignedIn = [this] { return isPlayerSignedIn; }}) {
     scene.colorManager.BadEffectColor = {1.0, 0.0, 1.0};
     scene.colorManager.SetColor();
+    ring.InitTitle();
+    charges.Reset();
+    for (const EffectHandle& burst : scene.particleSystemManager.activeEffects()) {
+        burst->die();
+    }
+    play();
 
-    game.ring.Init();
-    game.ring.InitTitle();
     screens.ui.Init();
-    game.charges.Init();
-    game.score.Init();
-    game.score.InitForIntro();
     screens.credits.Init();
     screens.howToPlay.Init();
     screens.hud.Init();
     screens.pauseScreen.Init();
 
-    onResize = [this] {
-        game.ring.UpdateSize();
+    onResize = [this, resizePlay = onResize] {
+        resizePlay();
         screens.ui.UpdateSize();
         screens.pauseScreen.UpdateSize();
         screens.credits.UpdateSize();

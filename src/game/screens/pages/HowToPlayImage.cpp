@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/screens/common/Approach.h"
+#include "base/Math.h"
 #include "library/assets/SpriteSheet.h"
 
 namespace lumenfold {
@@ -33,7 +33,7 @@ void HowToPlayImage::FadeIn(Vec2 anchor) {
 }
 
 void HowToPlayImage::UpdateVisibility(double frameStep) {
-    mCurrentAlpha = Approach(mCurrentAlpha, mDesiredAlpha, frameStep);
+    mCurrentAlpha = Math::approach(mCurrentAlpha, mDesiredAlpha, frameStep);
     mImageProp.setVisible(mCurrentAlpha > 0.0);
     mImageProp.setColor(kWhite.withAlpha(mCurrentAlpha));
     if (mFrames.size() > 1) {

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "game/screens/common/Approach.h"
+#include "base/Math.h"
 #include "game/screens/common/LetterSizes.h"
 
 namespace lumenfold {
@@ -69,7 +69,8 @@ void FinalScore::BeginGlide() {
 void FinalScore::UpdateGlide() {
     const Constants& constants = mLettering.constants;
     const double target = mScoreYOffsetPercent * LargeLetterSize(constants);
-    mScoreYOffset = Approach(mScoreYOffset, target, kScoreYMovementSpeed * constants.FrameStep);
+    mScoreYOffset =
+        Math::approach(mScoreYOffset, target, kScoreYMovementSpeed * constants.FrameStep);
     PositionFinalScoreText();
 }
 

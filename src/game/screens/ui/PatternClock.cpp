@@ -1,7 +1,6 @@
 #include "game/screens/ui/PatternClock.h"
 
 #include "base/Math.h"
-#include "game/screens/common/Approach.h"
 #include "game/screens/common/LetterSizes.h"
 #include "game/screens/common/Lettering.h"
 #include "host/render/Canvas.h"
@@ -53,7 +52,7 @@ void PatternClock::UpdateClock(double timerRatio) {
     // Between two patterns there is no time left, and no cause for alarm.
     const double calm = timerRatio > 0.0 ? timerRatio : 1.0;
     mClockAlpha =
-        Approach(mClockAlpha, mClockAlphaDesired, kClockAlphaScalar * mConstants.FrameStep);
+        Math::approach(mClockAlpha, mClockAlphaDesired, kClockAlphaScalar * mConstants.FrameStep);
     mClockColor = Math::lerp(mConstants.BadEffectColor, mConstants.Color1, calm)
                       .withAlpha(mClockAlpha * Math::lerp(1.0, kRestingAlpha, calm));
     mClockProp.setColor(mClockColor);
