@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,15 +9,22 @@
 namespace lumenfold {
 
 struct LeaderboardRow {
+    static constexpr std::size_t kNumInitials = 3;
+
     std::string initials;
     /// Decimal digits, as they are shown and saved.
     std::string score;
+
+    /// The score as a number; absent for a text that is not digits, or too many of them.
+    std::optional<std::int64_t> Points() const;
 
     bool operator==(const LeaderboardRow&) const = default;
 };
 
 /// All that the game saves: the best full-mix scores and how far the player has come.
 struct LeaderboardRecord {
+    static constexpr int kNumRows = 10;
+
     /// Best first. Empty until the record is loaded, and ten from then on.
     std::vector<LeaderboardRow> rows;
     /// The highest completed level, as of the last load or save; 0 when there is none.

@@ -1,5 +1,7 @@
 #include "game/scene/ZelFont.h"
 
+#include <string_view>
+
 #include "host/render/Prop.h"
 #include "library/assets/Graphics.h"
 
@@ -7,6 +9,11 @@ namespace lumenfold {
 
 void ZelFont::Init() {
     mFontDeck = mGraphics.loadSpriteSheet("Images/BlockFont", true);
+}
+
+bool ZelFont::HasGlyph(char character) {
+    constexpr std::string_view kCharacters = "abcdefghijklmnopqrstuvwxyz0123456789!_.(-^;";
+    return kCharacters.find(character) != std::string_view::npos;
 }
 
 void ZelFont::SetGlyph(host::Prop& prop, char character) const {

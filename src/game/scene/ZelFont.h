@@ -28,6 +28,7 @@ public:
 
     void Init();
 
+    static bool HasGlyph(char character);
     /// Makes a prop show a character.
     void SetGlyph(host::Prop& prop, char character) const;
     /// Scales a glyph's prop so that it stands upright at a letter size.

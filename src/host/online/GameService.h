@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
+
 namespace lumenfold::host {
 
 /// One row of a leaderboard of the game service.
@@ -22,8 +24,9 @@ enum class PlayerScope { Everyone, FriendsOnly };
 /// desktop, hands out a null pointer in its place.
 class GameService {
 public:
-    /// Takes up to `kMaxScores` records, best first.
-    using ScoreCallback = std::function<void(std::span<const ScoreRecord> records)>;
+    /// Up to `kMaxScores` records, best first, or why the request failed.
+    using Scores = Result<std::span<const ScoreRecord>>;
+    using ScoreCallback = std::function<void(const Scores& scores)>;
 
     static constexpr int kMaxScores = 10;
 
@@ -33,9 +36,10 @@ public:
     /// Empty while no player is signed in.
     virtual std::string playerAlias() const = 0;
 
-    /// There is one callback, which replaces the one before; an empty one drops the answers.
+    /// There is one callback. Setting it, also to an empty one, drops the answers still to come.
     virtual void setScoreCallback(ScoreCallback callback) = 0;
-    /// The answer reaches the callback later, on the script thread and between two passes.
+    /// Every request is answered once, a failed one too: later, on the script thread and between
+    /// two passes.
     virtual void requestScores(std::string_view leaderboard, PlayerScope scope) = 0;
     virtual void reportScore(std::string_view leaderboard, ScoreRecord score) = 0;
 

@@ -2,28 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "support/online/MemoryGameService.h"
 #include "support/play/TestPlay.h"
 
 namespace lumenfold {
 namespace {
 
 using testing::ElementsAre;
-
-/// Answers a request for scores when the test says so.
-struct SlowService : host::GameService {
-    void signIn() override {}
-    std::string playerAlias() const override { return {}; }
-    void setScoreCallback(ScoreCallback callback) override { answer = std::move(callback); }
-    void requestScores(std::string_view /*leaderboard*/, host::PlayerScope scope) override {
-        asked = scope;
-    }
-    void reportScore(std::string_view /*leaderboard*/, host::ScoreRecord /*score*/) override {}
-    void reportAchievementProgress(std::string_view /*achievement*/, double /*percent*/) override {}
-    void showAchievements() override {}
-
-    ScoreCallback answer;
-    std::optional<host::PlayerScope> asked;
-};
 
 class OpponentScoreTest : public testing::Test {
 protected:
@@ -49,7 +34,7 @@ protected:
         }
     }
 
-    SlowService mService;
+    test::MemoryGameService mService;
     test::TestPlay mGame{{}, &mService};
     OpponentScore& mRivals = mGame.modules.opponentScore;
 };
@@ -72,16 +57,19 @@ TEST_F(OpponentScoreTest, ARivalApproachesWaitsAtTheFrontAndBurstsOncePassed) {
 }
 
 TEST_F(OpponentScoreTest, FriendsReplaceTheRecordsRivalsEvenThoseOnTheScreen) {
-    EXPECT_EQ(mService.asked, host::PlayerScope::FriendsOnly);
     const host::Layer& layer = mGame.scene.renderer.mGameLayer;
     const int propsWithoutRivals = layer.propCount();
-    Run(5, 6000);
-    mService.answer({});
+    mService.answerRequests();
+    EXPECT_THAT(Queued(), ElementsAre("aaa", "ccc")) << "no friend has a score";
+    mRivals.InitForGame();
+    mService.failRequests("offline");
     EXPECT_THAT(Queued(), ElementsAre("aaa", "ccc"));
 
-    const host::ScoreRecord friends[] = {
-        {.value = 90000, .context = native::CVZel::InitialsToValue("pal")}, {.value = 89000}};
-    mService.answer(friends);
+    mRivals.InitForGame();
+    Run(5, 6000);
+    mService.friends = {{.value = 90000, .context = native::CVZel::InitialsToValue("pal")},
+                        {.value = 89000}};
+    mService.answerRequests();
     EXPECT_THAT(Queued(), ElementsAre("pal"));
     EXPECT_EQ(layer.propCount(), propsWithoutRivals);
 }

@@ -1,7 +1,6 @@
 #include "game/play/score/OpponentScore.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "game/Constants.h"
@@ -58,15 +57,17 @@ void OpponentScore::InitForGame() {
     const std::span<const LeaderboardRow> rows = mUses.constants.Leaderboards.rows;
     for (const LeaderboardRow& row :
          rows.first(std::min<std::size_t>(rows.size(), Constants::LeaderboardCount))) {
-        std::int64_t score = 0;
-        const std::string& text = row.score;
-        if (std::from_chars(text.data(), text.data() + text.size(), score).ec == std::errc{}) {
-            Queue(score, row.initials, text);
+        if (const std::optional<std::int64_t> score = row.Points()) {
+            Queue(*score, row.initials, row.score);
         }
     }
 
     if (host::GameService* service = mUses.gameService) {
-        service->setScoreCallback([this](auto records) { UpdateOpponentScores(records); });
+        service->setScoreCallback([this](const host::GameService::Scores& scores) {
+            if (scores) {
+                UpdateOpponentScores(*scores);
+            }
+        });
         mHasAskedService = true;
         service->requestScores(Constants::IOSLeaderboardID, host::PlayerScope::FriendsOnly);
     }

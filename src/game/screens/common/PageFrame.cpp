@@ -50,7 +50,7 @@ void PageFrame::PositionEsc(bool isHeld, double reliefLetterSize) {
 }
 
 void PageFrame::PositionNavArrow(Arrow arrow, bool isHeld) {
-    RaisedKey& key = arrow == Arrow::Back ? mBackArrow : mForwardArrow;
+    RaisedKey& key = ArrowKey(arrow);
     key.Raise({.offset = RaisedKey::PageKeyOffset(key.LetterSize(), isHeld),
                .lean = RaisedKey::Lean::Left});
 }

@@ -29,6 +29,8 @@ public:
     /// The same with the relief that letters of another size would have.
     void PositionEsc(bool isHeld, double reliefLetterSize);
     void PositionNavArrow(Arrow arrow, bool isHeld);
+    /// For a screen that raises its arrows in a way of its own.
+    RaisedKey& ArrowKey(Arrow arrow) { return arrow == Arrow::Back ? mBackArrow : mForwardArrow; }
 
     /// The button that the hint names. It acts on its release.
     static const GameButton& ExitButton(GameButtons buttons) { return buttons[kButtonA]; }

@@ -34,7 +34,8 @@ void RaisedKey::Raise(const Relief& relief, double shadowOpacity) {
     const Vec2 towardFace = Vec2{static_cast<double>(relief.lean), -1.0} * relief.offset;
     mFace.SetPosition({mPlace + towardFace, relief.faceZ});
     mShadow.SetPosition({mPlace - towardFace, relief.shadowZ});
-    mShadow.SetColor(mLettering.constants.Color1.withAlpha(kShadowAlpha * shadowOpacity));
+    const Color shadow = relief.shadowColor.value_or(mLettering.constants.Color1);
+    mShadow.SetColor(shadow.withAlpha(kShadowAlpha * shadowOpacity));
 }
 
 void RaisedKey::SetVisible(bool visible) {

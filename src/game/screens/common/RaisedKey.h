@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/screens/common/Lettering.h"
@@ -19,6 +20,8 @@ public:
         Lean lean = Lean::Right;
         double faceZ = kScreenPropZ;
         double shadowZ = 0.0;
+        /// The ring's colour unless one is given.
+        std::optional<Color> shadowColor{};
     };
 
     explicit RaisedKey(const Lettering& lettering) : mLettering(lettering) {}
@@ -28,7 +31,7 @@ public:
     void Destroy();
     /// The key lies flat until the next `Raise`.
     void Place(double letterSize, Vec2 place);
-    /// Parts face and shadow, and gives the shadow the ring's colour.
+    /// Parts face and shadow, and colours the shadow.
     void Raise(const Relief& relief, double shadowOpacity = 1.0);
     void SetVisible(bool visible);
 
