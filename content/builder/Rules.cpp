@@ -1,6 +1,7 @@
 #include "builder/Rules.h"
 
 #include "builder/art/AssetRule.h"
+#include "builder/patterns/PatternRule.h"
 #include "builder/sound/SoundRule.h"
 
 namespace lumenfold::content {
@@ -20,6 +21,7 @@ Result<Jobs> planData(const Path& sources) {
 constexpr Rule kRules[] = {
     planSounds,
     planAssets,
+    planPatterns,
     planData,
 };
 

@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "base/Text.h"
 #include "builder/sound/Score.h"
 
 namespace lumenfold::content {
@@ -28,14 +27,6 @@ bool takeSuffix(std::string_view& text, char mark) {
 }
 
 }  // namespace
-
-double readNumber(std::string_view text) {
-    const auto number = parseNumber(text);
-    if (!number) {
-        throw NotationError(fmt::format("\"{}\" is not a number", text));
-    }
-    return *number;
-}
 
 int readPitch(std::string_view name) {
     constexpr std::string_view kSemitones = "C D EF G A B";

@@ -1,21 +1,13 @@
 #pragma once
 
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "builder/Notation.h"
+
 namespace lumenfold::content {
-
-/// A mistake in a line of a score. `readScore` adds the line's number and makes it a `Failure`.
-class NotationError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-/// The number that `text` is. Throws `NotationError`.
-double readNumber(std::string_view text);
 
 /// The MIDI number of a note name such as "C4", "F#2" or "Bb5". Throws `NotationError`.
 int readPitch(std::string_view name);

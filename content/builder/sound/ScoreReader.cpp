@@ -3,7 +3,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include <fmt/core.h>
 
@@ -12,8 +11,6 @@
 
 namespace lumenfold::content {
 namespace {
-
-using Words = std::span<const std::string>;
 
 /// The silence after a section that stands alone, in which its reverb dies away.
 constexpr double kStepsOfSilence = 2.0 * kStepsPerBar;
@@ -27,16 +24,6 @@ struct Playing {
     /// The stretch of the section, in bars from its start.
     std::optional<Ramp> bars;
 };
-
-template <typename Value>
-const Value& lookUp(const std::map<std::string, Value>& table, const std::string& name,
-                    std::string_view kind) {
-    const auto found = table.find(name);
-    if (found == table.end()) {
-        throw NotationError(fmt::format("there is no {} \"{}\"", kind, name));
-    }
-    return found->second;
-}
 
 /// "0.2>0.8", or one number for a value that stays.
 Ramp readRamp(std::string_view text) {
@@ -68,37 +55,16 @@ void applySetting(const std::string& word, Playing& playing) {
     }
 }
 
-std::vector<std::string> splitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream stream(line);
-    for (std::string word; stream >> word && !word.starts_with(';');) {
-        words.push_back(word);
-    }
-    return words;
-}
-
 class ScoreReader {
 public:
     Result<> read(std::string_view text) {
-        std::istringstream lines{std::string(text)};
-        int number = 1;
-        for (std::string line; std::getline(lines, line); ++number) {
-            try {
-                readLine(splitWords(line));
-            } catch (const NotationError& error) {
-                return Failure{fmt::format("line {}: {}", number, error.what())};
-            }
-        }
-        return {};
+        return readLines(text, [this](Words words) { readLine(words); });
     }
 
     const Score& score() const { return mScore; }
 
 private:
     void readLine(Words words) {
-        if (words.empty()) {
-            return;
-        }
         const std::string& keyword = words[0];
         if (words.size() < 2) {
             throw NotationError(fmt::format("\"{}\" needs something after it", keyword));
