@@ -7,6 +7,16 @@
 #include "base/Log.h"
 #include "game/Constants.h"
 #include "game/looks/Post.h"
+#include "game/looks/styles/PostStateLow_Level1.h"
+#include "game/looks/styles/PostStateLow_Level10.h"
+#include "game/looks/styles/PostStateLow_Level2.h"
+#include "game/looks/styles/PostStateLow_Level3.h"
+#include "game/looks/styles/PostStateLow_Level4.h"
+#include "game/looks/styles/PostStateLow_Level5.h"
+#include "game/looks/styles/PostStateLow_Level6.h"
+#include "game/looks/styles/PostStateLow_Level7.h"
+#include "game/looks/styles/PostStateLow_Level8.h"
+#include "game/looks/styles/PostStateLow_Level9.h"
 #include "game/looks/styles/ScreenLooks.h"
 
 namespace lumenfold {
@@ -36,6 +46,16 @@ void PostManager::Init() {
     Add<PostStateLow_Intro>("intro");
     Add<PostStateLow_GameOver>("gameover");
     Add<PostStateLow_Leaderboards>("leaderboards");
+    Add<PostStateLow_Level1>("level1");
+    Add<PostStateLow_Level2>("level2");
+    Add<PostStateLow_Level3>("level3");
+    Add<PostStateLow_Level4>("level4");
+    Add<PostStateLow_Level5>("level5");
+    Add<PostStateLow_Level6>("level6");
+    Add<PostStateLow_Level7>("level7");
+    Add<PostStateLow_Level8>("level8");
+    Add<PostStateLow_Level9>("level9");
+    mLastLevelLook = Add<PostStateLow_Level10>("level10");
     mFullMixIndexes = {};
 }
 
@@ -48,7 +68,9 @@ void PostManager::RandomizeFullMixIndex() {
     mFullMixIndexes.front() = level;
 }
 
-void PostManager::InstallEndingUpdate() {}
+void PostManager::InstallEndingUpdate() {
+    mStage.post.SetUpdateCallback([this](Post& /*post*/) { mLastLevelLook->UpdatePostBonus(); });
+}
 
 std::string_view PostManager::LevelLookKey() const {
     const Constants& constants = mStage.constants;

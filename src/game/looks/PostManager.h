@@ -10,6 +10,8 @@
 
 namespace lumenfold {
 
+class PostStateLow_Level10;
+
 /// Chooses the look of each screen and level. The look that was set up last stays until the next;
 /// where there is no look or no such phase to choose, and without `UsePostEffects`, nothing
 /// changes. `OverrideVisualStyle` replaces every choice.
@@ -50,6 +52,7 @@ private:
     LookStage mStage;
     Random& mRandom;
     std::map<std::string_view, std::unique_ptr<Look>> mPostStatesLow;
+    PostStateLow_Level10* mLastLevelLook = nullptr;
     /// Newest first, and kept from game to game.
     std::array<std::optional<int>, mNumFullMixIndexes> mFullMixIndexes;
 };
