@@ -37,12 +37,12 @@ void TestCore::runFor(double seconds) {
     runFrames(static_cast<int>(std::lround(seconds / core.frameLoop.step())));
 }
 
-bool TestCore::logged(std::string_view part) const {
+bool anyContains(const std::vector<std::string>& lines, std::string_view part) {
     return std::ranges::any_of(
         lines, [part](const std::string& line) { return line.find(part) != std::string::npos; });
 }
 
-std::vector<std::string> TestCore::complaints() const {
+std::vector<std::string> complaintsAmong(const std::vector<std::string>& lines) {
     std::vector<std::string> found;
     std::ranges::copy_if(lines, std::back_inserter(found), [](const std::string& line) {
         return line.starts_with("TT_Error: ") || line.starts_with("TT_Warning: ");

@@ -12,6 +12,11 @@ namespace lumenfold::test {
 /// The built distribution, for tests of the shipped content.
 std::string distFolder();
 
+/// Whether `part` stands in one of the lines of a log.
+bool anyContains(const std::vector<std::string>& lines, std::string_view part);
+/// The error and warning lines of a log.
+std::vector<std::string> complaintsAmong(const std::vector<std::string>& lines);
+
 /// A host core on the virtual clock, with a log that can be read back and an empty document folder.
 struct TestCore {
     struct Settings {
@@ -31,9 +36,9 @@ struct TestCore {
     void runFrames(int count);
     void runFor(double seconds);
 
-    bool logged(std::string_view part) const;
+    bool logged(std::string_view part) const { return anyContains(lines, part); }
     /// The error and warning lines so far.
-    std::vector<std::string> complaints() const;
+    std::vector<std::string> complaints() const { return complaintsAmong(lines); }
 
     TempFolder scratch;
     TempFolder documents;

@@ -1,0 +1,114 @@
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "host/audio/EventSystem.h"
+#include "support/playtest/Playtest.h"
+
+namespace lumenfold {
+namespace {
+
+using testing::IsEmpty;
+
+/// The distribution as it is laid out for another system.
+struct ForeignRoot : test::TempFolder {
+    explicit ForeignRoot(const std::string& platformFolder) {
+        const std::filesystem::path dist = test::distFolder();
+        const std::filesystem::path root = path();
+        std::filesystem::create_directories(root / platformFolder);
+        std::filesystem::create_symlink(dist / "Data", root / "Data");
+        for (const char* folder : {"Munged", "Audio"}) {
+            std::filesystem::create_symlink(dist / "Linux" / folder,
+                                            root / platformFolder / folder);
+        }
+    }
+};
+
+TEST(StartUp, LeadsFromTheSplashesThroughTitleAndMenuIntoAGame) {
+    test::Playtest game;
+    ASSERT_TRUE(game.run("run 1"));
+    EXPECT_EQ(game["GameState"], "GameStateTitle");
+
+    ASSERT_TRUE(game.run("until GameState GameStatePreIntro 8 \n run 600"));
+    EXPECT_EQ(game["GameState"], "GameStatePreIntro") << "the title waits for a stick";
+
+    ASSERT_TRUE(game.run(R"(
+        stick 1 1 0
+        until GameState GameStateIntro 1
+        until GameState GameStateMenu 5
+        choose options
+        choose back
+        choose play
+    )"));
+    EXPECT_EQ(game["GameState"], "GameStateInGame");
+    EXPECT_EQ(game["LevelState"], "LevelStateStart");
+    EXPECT_THAT(game.complaints(), IsEmpty());
+}
+
+TEST(StartUp, ABackPressBeforeTheModulesHaveStartedKeepsTheRecord) {
+    const test::TempFolder documents;
+    {
+        test::Playtest earlier({.documents = documents.path()});
+        ASSERT_TRUE(earlier.run("set MaxCompletedLevel 4 \n back"));
+        EXPECT_TRUE(earlier.session().isClosed());
+    }
+    {
+        playtest::Session hasty(
+            {.documents = documents.path(), .logSink = [](std::string_view) {}});
+        hasty.host.pressBack();
+        EXPECT_FALSE(hasty.isClosed());
+        hasty.display.resize({800, 600});
+        hasty.finishStartUp();
+        EXPECT_TRUE(hasty.isClosed());
+        EXPECT_EQ(hasty.game.constants.NativeScreenWidth, 800.0);
+    }
+    EXPECT_EQ(test::Playtest({.documents = documents.path()}).game().constants.MaxCompletedLevel,
+              4);
+}
+
+TEST(StartUp, EachSystemFindsItsContent) {
+    const std::pair<const char*, const char*> systems[] = {
+        {"Android", ""}, {"iOS", ""}, {"OSX", "OSX"}, {"Windows", "Win"}, {"Plan9", "Win"}};
+    for (const auto& [brand, folder] : systems) {
+        SCOPED_TRACE(brand);
+        const ForeignRoot root(folder);
+        test::Playtest game({.root = root.path(), .osBrand = brand});
+        ASSERT_TRUE(game.startLevel(1));
+        EXPECT_THAT(game.complaints(), IsEmpty());
+
+        const host::Environment& environment = game.session().host.core.environment;
+        EXPECT_EQ(environment.documentFolder.ends_with("/Lumenfold"),
+                  environment.osBrand == "Windows");
+        EXPECT_EQ(game.logged("Unrecognized OS brand 'Plan9'"), environment.osBrand == "Plan9");
+    }
+}
+
+TEST(StartUp, TheEndOfAPhoneSessionPausesPlayAndItsMusic) {
+    const ForeignRoot root("");
+    test::Playtest game({.root = root.path(), .osBrand = "iOS"});
+    ASSERT_TRUE(game.startLevel(1));
+    game.session().host.core.application.onSessionEnd();
+
+    ASSERT_TRUE(game.run("run 10"));
+    EXPECT_EQ(game["mPaused"], true);
+    EXPECT_TRUE(game.session().sound.events().queue().isPaused());
+    EXPECT_FALSE(game.game().rules.Controls().Inputs()[0].IsTouched());
+}
+
+TEST(StartUp, TheSameSeedAndScriptGiveTheSameRunAlsoAsASecondGame) {
+    const auto trace = [](std::uint64_t seed, bool takesPictures) {
+        test::Playtest game({.seed = seed});
+        const std::string shot =
+            takesPictures ? "shot " + game.session().host.core.environment.documentFolder + "/a.png"
+                          : "";
+        EXPECT_TRUE(game.startLevel(4));
+        EXPECT_TRUE(game.run("trace on \n autoplay random \n run 300 \n" + shot + "\n run 600"));
+        return game.output();
+    };
+    const std::string first = trace(5, false);
+    EXPECT_TRUE(trace(5, true) == first);
+    EXPECT_FALSE(trace(6, false) == first);
+}
+
+}  // namespace
+}  // namespace lumenfold

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "base/Math.h"
+#include "support/playtest/Playtest.h"
+
+namespace lumenfold {
+namespace {
+
+struct SteeringTest : testing::Test {
+    const GameInput& firstInput() { return game.game().rules.Controls().Inputs()[0]; }
+    Vec3 camera() { return game.game().scene.renderer.mGameCamera.location(); }
+
+    test::Playtest game;
+};
+
+TEST_F(SteeringTest, AHeldStickHasASpeedLimitAndAFreshOneJumps) {
+    ASSERT_TRUE(game.run("stick 1 -1 0 \n run 1 \n stick 1 1 0 \n run 1"));
+    const double radius = game.game().constants.GameRingRadius;
+    EXPECT_NEAR(firstInput().mX, -radius + 5.0 * radius / 30.0, 1e-6);
+
+    ASSERT_TRUE(game.run("stick 1 0.1 -0.1 \n run 1"));
+    EXPECT_TRUE(firstInput().IsReleased()) << "the edge of the dead zone is no deflection";
+
+    ASSERT_TRUE(game.run("stick 1 0.09 1 \n run 1"));
+    EXPECT_EQ(firstInput().Position(), (Vec2{0.0, radius}));
+}
+
+TEST_F(SteeringTest, InAPointLevelTheSticksPushCursorsAndTheCameraSwingsAway) {
+    ASSERT_TRUE(game.startLevel(Constants::PointHorizLevel - 1));
+    ASSERT_TRUE(game.run(R"(
+        set AllowSkipAllLevels on
+        back
+        run 35
+        button U down
+        run 1
+        button U up
+        stick 1 1 0
+        stick 2 1 0
+        run 240
+    )"));
+    const double distance = game.game().scene.renderer.mGameCameraZDistance;
+    EXPECT_EQ(firstInput().mX, game.game().constants.ValidDrawHalfWidth);
+    EXPECT_NEAR(camera().x, -0.5 * distance, 1e-6);
+
+    ASSERT_TRUE(game.run("set DesiredGameState GameStatePost \n run 30"));
+    EXPECT_EQ(camera(), Vec3(0.0, 0.0, distance));
+}
+
+TEST_F(SteeringTest, APagedScreenMovesTheCameraInAndBackOut) {
+    ASSERT_TRUE(game.run("choose options \n choose credits"));
+    const double distance = game.game().scene.renderer.mGameCameraZDistance;
+    EXPECT_NEAR(camera().z, distance * (1.0 - 2.0 / 30.0), 1e-6);
+
+    ASSERT_TRUE(game.run("run 10"));
+    EXPECT_NEAR(camera().z, 0.65 * distance, 1e-6);
+
+    ASSERT_TRUE(game.run("back \n until GameState GameStateMenu 1 \n run 10"));
+    EXPECT_NEAR(camera().z, distance, 1e-6);
+}
+
+TEST_F(SteeringTest, TheEscapeHandlerWalksInToTheMenuAndUpFromItsSecondPage) {
+    for (int pass = 0; pass < 300 && game["GameState"] != "GameStateMenu"; ++pass) {
+        ASSERT_TRUE(game.run("run 1"));
+        game.game().rules.HandleEsc();
+    }
+    ASSERT_EQ(game["GameState"], "GameStateMenu");
+
+    ASSERT_TRUE(game.run("choose options"));
+    game.game().rules.HandleEsc();
+    ASSERT_TRUE(game.run("run 1"));
+    EXPECT_EQ(game.game().rules.States().Menu().Depth(), mMenuDepthMenu);
+}
+
+TEST_F(SteeringTest, TheTouchBotPlaysByItself) {
+    ASSERT_TRUE(game.run("set TouchBotEnabled on \n until GameState GameStateInGame 20"));
+    EXPECT_TRUE(game.run("until LevelState LevelStateBuild 60"));
+}
+
+}  // namespace
+}  // namespace lumenfold
