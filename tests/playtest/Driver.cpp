@@ -10,6 +10,7 @@
 #include "host/render/image/Png.h"
 #include "playtest/Arguments.h"
 #include "playtest/State.h"
+#include "playtest/players/AutoPlayer.h"
 #include "playtest/players/MenuChooser.h"
 #include "playtest/players/RandomPlayer.h"
 
@@ -203,13 +204,19 @@ void Driver::choose(Arguments& arguments) {
 }
 
 void Driver::autoplay(Arguments& arguments) {
-    constexpr std::array<std::string_view, 2> kModes{"off", "random"};
+    constexpr std::array<std::string_view, 4> kModes{"on", "careless", "random", "off"};
     const std::string_view mode = kModes.at(arguments.choice(kModes));
     // Whoever takes over finds the controller lying at rest.
     if (mPlayer) {
         session().host.input.pad = {};
     }
-    mPlayer = mode == "random" ? std::make_unique<RandomPlayer>(mSetup.seed) : nullptr;
+    if (mode == "off") {
+        mPlayer = nullptr;
+    } else if (mode == "random") {
+        mPlayer = std::make_unique<RandomPlayer>(mSetup.seed);
+    } else {
+        mPlayer = std::make_unique<AutoPlayer>(Skill{.isCareless = mode == "careless"});
+    }
 }
 
 void Driver::runPasses(Arguments& arguments) {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <span>
+
+#include "playtest/players/auto/Chord.h"
+#include "playtest/players/auto/Eyes.h"
+
+namespace lumenfold::playtest {
+
+/// Where the beam should go next: to the target that is quickest to reach without coming near a
+/// scratch, or else just out of harm's way. Meant to be asked anew on every pass.
+Chord planBeam(const Chord& beam, double thumbSpeed, std::span<const SeenNote> targets,
+               std::span<const SeenNote> scratches);
+
+}  // namespace lumenfold::playtest
