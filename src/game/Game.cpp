@@ -44,7 +44,6 @@ Game::Game(host::Host& host, Services services)
                .installEndingLookUpdate = [this] { looks.InstallEndingUpdate(); },
                .isPlayerSignedIn = [this] { return records.IsPlayerSignedIn(); }}),
       records({.core = host.core,
-               .graphics = library.graphics,
                .constants = constants,
                .audio = audio,
                .scene = scene,

@@ -58,8 +58,8 @@ void LeaderboardEntryTouch::HandleEsc() {
 }
 
 void LeaderboardEntryTouch::UpdateEnterState() {
-    mEntryAmount -= SlideStep();
-    mStrip.ScrollChars(-SlideStep());
+    mEntryAmount -= mForm.SlideStep();
+    mStrip.ScrollChars(-mForm.SlideStep());
     if (mEntryAmount < 0.0) {
         mForm.BeginSelection();
     }
@@ -107,7 +107,7 @@ void LeaderboardEntryTouch::SelectLetter(std::optional<char> glyph) {
 }
 
 void LeaderboardEntryTouch::UpdateExitState() {
-    if (!mForm.UpdateExit() && mStrip.SlideOut(SlideStep())) {
+    if (!mForm.UpdateExit() && mStrip.SlideOut(mForm.SlideStep())) {
         mForm.BeginCourtesyWait();
     }
 }

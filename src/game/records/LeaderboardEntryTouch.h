@@ -45,7 +45,6 @@ private:
     double ReadStick(const GameInput& stick);
     void ReadButtons(GameButtons buttons);
     void SelectLetter(std::optional<char> glyph);
-    double SlideStep() const { return InitialsForm::mEntrySpeed * mConstants.FrameStep; }
 
     const Constants& mConstants;
     GlyphStrip mStrip;

@@ -7,10 +7,6 @@
 
 namespace lumenfold {
 
-namespace CVCommon {
-class Graphics;
-}
-
 struct Scene;
 
 /// Owns the modules that keep what the player has achieved, and takes play's reports for them. It
@@ -20,7 +16,6 @@ struct Records final : PlayAchievements {
     /// which needs the records in turn, may be constructed after them.
     struct Dependencies {
         host::Core& core;
-        CVCommon::Graphics& graphics;
         Constants& constants;
         AudioManager& audio;
         Scene& scene;

@@ -36,6 +36,8 @@ public:
     /// showcase. False while the wait has yet to begin.
     bool UpdateExit();
 
+    /// How far the glyphs slide on this pass.
+    double SlideStep() const { return mEntrySpeed * mUses.constants.FrameStep; }
     LeaderboardEntryState State() const { return mCurrentState; }
     bool IsEnabled() const { return mInitials.Length() > 0; }
     bool IsFull() const { return mNumSet == LeaderboardRow::kNumInitials; }
