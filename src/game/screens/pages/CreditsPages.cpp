@@ -31,31 +31,33 @@ constexpr CreditsStyle kNoticeStart{Centered, kPlain, 2.0 * kSmallRow, kBreakSle
 constexpr CreditsStyle kNotice{Centered, kPlain, kSmallRow, 0.5 * kStandardSleep};
 constexpr CreditsStyle kFarewell{Centered, kPlain, 1.0, 0.0};
 
+// The texts are short enough to end inside the ring.
+
 constexpr auto kConcept = std::to_array<CreditsLine>({
     {kBanner, "a.corvane"},
     {kBanner, "production"},
     {kHeadingUnderBanner, "concept"},
-    {kName, "the.corvane.team"},
-    {kHeading, "design"},
-    {kName, "corvane.game.design"},
-    {kName, "corvane.pattern.design"},
+    {kName, "team.corvane"},
+    {kHeading, "corvane.design"},
+    {kName, "rules"},
+    {kName, "patterns"},
 });
 
 constexpr auto kCore = std::to_array<CreditsLine>({
-    {kHeading, "engine"},
-    {kName, "corvane.engineering"},
-    {kHeading, "programming"},
-    {kName, "corvane.gameplay"},
-    {kName, "corvane.graphics"},
-    {kHeading, "art"},
-    {kName, "corvane.visual.design"},
-    {kName, "corvane.effects"},
+    {kHeading, "corvane.engine"},
+    {kName, "host.and.tools"},
+    {kHeading, "corvane.code"},
+    {kName, "gameplay"},
+    {kName, "graphics"},
+    {kHeading, "corvane.art"},
+    {kName, "pictures"},
+    {kName, "particles"},
 });
 
 constexpr auto kAudio = std::to_array<CreditsLine>({
-    {kHeading, "music.and.sound"},
-    {kName, "corvane.music"},
-    {kName, "corvane.sound.design"},
+    {kHeading, "corvane.audio"},
+    {kName, "music"},
+    {kName, "sound.effects"},
     {kHeading, "made.audible.with"},
     {kName, "csound"},
     {kName, "libvorbis"},
@@ -66,11 +68,11 @@ constexpr auto kAudio = std::to_array<CreditsLine>({
 
 constexpr auto kProduction = std::to_array<CreditsLine>({
     {kHeading, "production"},
-    {kName, "the.corvane.team"},
-    {kHeading, "quality"},
+    {kName, "team.corvane"},
+    {kHeading, "corvane.quality"},
     {kName, "playtesting"},
-    {kName, "test.engineering"},
-    {kName, "tools.and.builds"},
+    {kName, "test.suites"},
+    {kName, "builds"},
     {kFirm, "all.at.corvane"},
 });
 
@@ -101,10 +103,10 @@ constexpr auto kCV3 = std::to_array<CreditsLine>({
     {kSmallName, "jade.machine"},
     {kSmallName, "into.the.fold"},
     {kSmallHeading, "all.tracks.written.by"},
-    {kSmallName, "corvane.music"},
-    {kSmallHeading, "mixed.and.mastered.by"},
-    {kSmallName, "corvane.music"},
-    {kSmallName, "corvane.sound.design"},
+    {kSmallName, "corvane.audio"},
+    {kSmallHeading, "also.heard"},
+    {kSmallName, "the.title.theme"},
+    {kSmallName, "the.pause.loop"},
 });
 
 constexpr auto kHarrowby = std::to_array<CreditsLine>({
