@@ -181,6 +181,10 @@ TEST_F(ScoreTest, TheDisplaySlidesInAndLeavesNothingOnTheScreenAfterGameOver) {
     play(150);
     const test::Picture empty = screen.render();
     score.GoodHit(10);
+    constants.UseParticleEffects = false;
+    while (score.Multiplier() < 88) {
+        score.IncMultiplier();
+    }
     UpdateFor(1.0);
     const Vec2 inBar{0.0, -324.0 + 0.04 * 648.0};
     EXPECT_THAT(screen.render().fromCenter(inBar), test::IsColor(constants.Color2));

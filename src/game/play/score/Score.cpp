@@ -72,6 +72,8 @@ void Score::InitForGame() {
 
 void Score::InitForPost() {
     Slide(mConstants.ValidDrawHalfHeight);
+    // A grown multiplier of two digits is wider than the slide.
+    mMultiplier.Hide();
     mStatusLine.SetVisible(false);
     mHealthBar.HideStars();
     HideFanfare();
