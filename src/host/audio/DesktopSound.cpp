@@ -14,22 +14,26 @@ namespace lumenfold::host {
 DesktopSound::DesktopSound(Core& core)
     : SoundSystem(core),
       mLog(core.log),
-      mDecoderThread(std::make_unique<DecoderThread>(decoder())) {
+      mDecoderThread(std::make_unique<DecoderThread>(decoder())) {}
+
+DesktopSound::~DesktopSound() = default;
+
+void DesktopSound::update() {
+    if (!mDevice && !mDiscard) {
+        openDevice();
+    } else if (mDevice && !mDevice->isRunning()) {
+        mDevice.reset();
+        goOnWithoutDevice("the device has gone");
+    }
+    collect();
+}
+
+void DesktopSound::openDevice() {
     if (Result<std::unique_ptr<DeviceOutput>> device = DeviceOutput::open(mixer())) {
         mDevice = *std::move(device);
     } else {
         goOnWithoutDevice(device.reason());
     }
-}
-
-DesktopSound::~DesktopSound() = default;
-
-void DesktopSound::update() {
-    if (mDevice && !mDevice->isRunning()) {
-        mDevice.reset();
-        goOnWithoutDevice("the device has gone");
-    }
-    collect();
 }
 
 void DesktopSound::goOnWithoutDevice(std::string_view reason) {

@@ -22,16 +22,18 @@ public:
     explicit DesktopSound(Core& core);
     ~DesktopSound() override;
 
+    /// The first call opens the device, so a program that gets no further leaves it alone.
     void update() override;
 
     bool hasDevice() const { return mDevice != nullptr; }
 
 private:
+    void openDevice();
     void goOnWithoutDevice(std::string_view reason);
 
     const Log& mLog;
     std::unique_ptr<DecoderThread> mDecoderThread;
-    /// Exactly one of these two drives the mixer.
+    /// From the first update on, exactly one of these two drives the mixer.
     std::unique_ptr<DeviceOutput> mDevice;
     std::unique_ptr<DiscardOutput> mDiscard;
 };

@@ -10,7 +10,7 @@ TEST(Driver, ABadCommandFailsWithItsLine) {
     for (const char* command :
          {"dance", "run", "run -1", "run 1 2", "stick 3 0 0", "button B down", "set Nothing 1",
           "seed 2", "choose nothing", "until nothing 1 1", "until GameState GameStateMenu 1",
-          "shot /nonexistent/a.png", "record /nonexistent/a.wav"}) {
+          "shot /dev/null/a.png", "record /dev/null/a.wav"}) {
         test::Playtest game;
         EXPECT_THAT(game.run(std::string("run 1 # a comment\n") + command).message(),
                     testing::StartsWith(std::string("line 2: ") + command));

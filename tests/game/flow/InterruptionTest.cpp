@@ -71,6 +71,17 @@ TEST(LevelSkip, GoesOnlyPastCompletedLevelsAndNeverPastTheLast) {
     }
 }
 
+TEST_F(InterruptionTest, ASkipInTheTallyLetsTheNextTallyStartFromItsFirstStep) {
+    ASSERT_TRUE(game.startLevel(1));
+    ASSERT_TRUE(game.run("set AllowSkipAllLevels on \n autoplay on \n until texts perfect_ 300"));
+    suspend();
+    ASSERT_TRUE(game.run(kPressU));
+    EXPECT_EQ(game["CurrentGameLevel"], 3);
+
+    ASSERT_TRUE(game.run("autoplay on \n until LevelState LevelStateHealth 300"));
+    EXPECT_TRUE(game.has("texts", "track"));
+}
+
 TEST_F(InterruptionTest, AQuitInTheFlickTutorialDoesNotCarryItIntoTheNextGame) {
     ASSERT_TRUE(game.startLevel(Constants::ThrowTutorialLevel - 1));
     ASSERT_TRUE(game.run("set AllowSkipAllLevels on"));
@@ -82,6 +93,17 @@ TEST_F(InterruptionTest, AQuitInTheFlickTutorialDoesNotCarryItIntoTheNextGame) {
 
     EXPECT_EQ(game["GameState"], "GameStatePost");
     EXPECT_FALSE(isTutorialRunning());
+}
+
+TEST_F(InterruptionTest, APauseInTheLastMomentsOfTheGameEndsWithPlay) {
+    ASSERT_TRUE(game.startLevel(Constants::NumGameLevels));
+    ASSERT_TRUE(game.run("autoplay on \n until LevelState LevelStateBonus 400"));
+    for (int pass = 0; game.game().constants.DesiredLevelState != LevelStateHealth; ++pass) {
+        ASSERT_TRUE(pass < 9000 && game.run("run 1"));
+    }
+    ASSERT_TRUE(game.run(std::string(kLetGo) + "back \n until GameState GameStateComplete 3"));
+    EXPECT_EQ(game["mPaused"], false);
+    EXPECT_FALSE(isMusicPaused());
 }
 
 }  // namespace

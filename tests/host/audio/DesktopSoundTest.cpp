@@ -37,6 +37,7 @@ TEST_F(DesktopSoundTest, TheDeviceGetsTheSectionsSampleForSample) {
     write("b", oggVorbis(noise(0.1)));
     {
         DesktopSound sound(core);
+        sound.update();
         ASSERT_TRUE(sound.hasDevice());
         for (const char* path : {"a", "b", "missing"}) {
             sound.events().queue().add(path, 0.1);
@@ -58,6 +59,7 @@ TEST_F(DesktopSoundTest, TheDeviceGetsTheSectionsSampleForSample) {
 TEST_F(DesktopSoundTest, WithoutADeviceTheMusicGoesOnAndIsNotRushed) {
     ::setenv("SDL_AUDIODRIVER", "none", 1);
     DesktopSound sound(core);
+    sound.update();
     EXPECT_FALSE(sound.hasDevice());
     EXPECT_TRUE(logged("Playing without sound"));
 
@@ -76,6 +78,7 @@ TEST_F(DesktopSoundTest, EverythingCanBeSteeredWhileItIsMixed) {
           "return { name = 'P', groups = { G = { Held = { file = 'a' },"
           "         Streamed = { file = 'a', stream = true, loop = true } } } }");
     DesktopSound sound(core);
+    sound.update();
     ::unsetenv("SDL_DISKAUDIODELAY");
     EventSystem& events = sound.events();
     SectionQueue& queue = events.queue();
