@@ -104,9 +104,12 @@ void GameStateMachine::Leave(GameStateId state) {
 }
 
 void GameStateMachine::LeavePost() {
+    // The screens that follow move no notes: the last ones would stand frozen behind their letters.
+    mGame.patterns.Reset();
     mGame.colors.SetLineModeIntro();
-    mGame.charges.Reset();
+    // The beam mode shows the charges, so the reset that hides them comes second.
     mGame.charges.SetToAltGameMode(false);
+    mGame.charges.Reset();
     if (mGame.constants.DesiredGameState == GameStateLeaderboardShowcase) {
         HideTitle();
     }
