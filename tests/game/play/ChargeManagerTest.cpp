@@ -43,6 +43,7 @@ TEST_F(ChargeManagerTest, TheIntroBuildsTheBeamAndAsksForTheMenu) {
     }
     EXPECT_EQ(constants.DesiredGameState, GameStateMenu);
     EXPECT_EQ(countEffects("CreationComplete"), 1);
+    EXPECT_EQ(charges.GetBeamActiveRatio(), 1.0) << "the beam is whole on the frame that it meets";
     EXPECT_THAT(audio.played,
                 testing::ElementsAre("Zelkan/SFX/HoldandPlay", "Zelkan/SFX/HoldandPlayMeet"));
 }

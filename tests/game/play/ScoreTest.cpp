@@ -176,6 +176,24 @@ TEST_F(ScoreTest, GoodHitsFlyToTheNewestMarkOfEachHalfInTurn) {
     EXPECT_EQ(score.GetBitHitTargetProp().location(), score.Counter().LeftMarks()[9].location());
 }
 
+TEST_F(ScoreTest, TheColumnsSwingOutOfSightAndBackWhateverATutorialDoesMeanwhile) {
+    // The bursts with which the charges lit up are over by then.
+    UpdateFor(5.0);
+    const test::Picture facing = screen.render();
+
+    score.SetScoreRotation(110.0, 220.0);
+    UpdateFor(0.6);
+    score.SetScoreVisible(false);
+    score.SetScoreVisible(true);
+    for (const BlockWord& column : score.Columns().Columns()) {
+        EXPECT_EQ(CountVisible(column), 0);
+    }
+
+    score.SetScoreRotation(0.0, 220.0);
+    UpdateFor(0.6);
+    EXPECT_TRUE(screen.render() == facing);
+}
+
 TEST_F(ScoreTest, TheDisplaySlidesInAndLeavesNothingOnTheScreenAfterGameOver) {
     // The bursts with which the charges lit up are over by then.
     play(150);

@@ -41,7 +41,7 @@ double Charge::ChargeDisabledDuration() {
 
 void Charge::Init(Stage& stage) {
     DetermineSize();
-    mLook.Create(stage, mRadius);
+    mLook.CreateProp(stage, mRadius);
 }
 
 void Charge::DetermineSize() {
@@ -52,8 +52,8 @@ void Charge::DetermineSize() {
 
 void Charge::Reset() {
     SetState(ChargeStateDisabled);
-    mTouchHistory.Clear();
-    mPrevThrowPositions.fill(mPos);
+    ClearPreviousPositions();
+    ResetThrowPositions();
     mThrowAmount = 0.0;
 }
 
@@ -74,7 +74,7 @@ Vec2 Charge::ProjectInput(Vec2 point, double length) {
 }
 
 void Charge::SetPosition(Vec2 point) {
-    mTouchHistory.Record(point);
+    SetTouchPosition(point);
     mPos = ProjectInput(point, mConstants.GameRingRadius);
     mArcPos = ProjectInput(point, mArcRadius);
 }
@@ -147,7 +147,7 @@ void Charge::Follow(const GameInput& input) {
     // The jump to the input neither sweeps the beam nor counts toward a flick.
     if (isCaught) {
         mPrevPos = mPos;
-        mTouchHistory.Clear();
+        ClearPreviousPositions();
     }
 }
 
@@ -164,7 +164,7 @@ void Charge::Release() {
         }
     }
     SetState(ChargeStateNoInput);
-    mTouchHistory.Clear();
+    ClearPreviousPositions();
 }
 
 void Charge::CheckForThrow() {
@@ -187,8 +187,8 @@ void Charge::CheckForThrow() {
         sense * std::min(swipe * Constants::SwipeSpeedScalar, Constants::SwipeSpeedMax);
     mThrowAmount = 0.0;
     SetState(ChargeStateThrown);
-    mTouchHistory.Clear();
-    mPrevThrowPositions.fill(mPos);
+    ClearPreviousPositions();
+    ResetThrowPositions();
 }
 
 bool Charge::UpdateThrow() {
@@ -218,7 +218,7 @@ void Charge::UpdatePaused(GameInputs inputs) {
     mThrownRotationSpeed = 0.0;
     mState = input.IsTouched() ? ChargeStateActive : ChargeStateNoInput;
     if (input.IsTouched()) {
-        mTouchHistory.Record(input.Position());
+        SetTouchPosition(input.Position());
     }
     UpdateScale(input);
     UpdateProps();

@@ -88,6 +88,9 @@ private:
     bool UpdateThrow();
     void UpdateScale(const GameInput& input);
     void UpdateProps();
+    void SetTouchPosition(Vec2 point) { mTouchHistory.Record(point); }
+    void ClearPreviousPositions() { mTouchHistory.Clear(); }
+    void ResetThrowPositions() { mPrevThrowPositions.fill(mPos); }
 
     const Constants& mConstants;
     ZelEffects& mEffects;

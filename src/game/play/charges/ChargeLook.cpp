@@ -30,7 +30,7 @@ void SetBand(native::ShapeProp& prop, double radius, double angle, double halfTh
 
 }  // namespace
 
-void ChargeLook::Create(Stage& stage, double radius) {
+void ChargeLook::CreateProp(Stage& stage, double radius) {
     for (native::ShapeProp* prop : {&mBorderProp, &mInsideProp}) {
         prop->setDeck(&stage.mShapeDeck);
         prop->SetNumSides(kSides);

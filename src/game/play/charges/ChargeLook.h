@@ -14,7 +14,7 @@ public:
     explicit ChargeLook(const Constants& constants) : mConstants(constants) {}
 
     /// Puts both props into the game layer, hidden.
-    void Create(Stage& stage, double radius);
+    void CreateProp(Stage& stage, double radius);
     /// The disc at its full size.
     void Resize(Vec2 position, double radius);
     void SetVisible(bool visible);

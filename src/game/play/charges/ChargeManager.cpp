@@ -104,6 +104,8 @@ void ChargeManager::UpdateIntro() {
 
 void ChargeManager::FinishIntro() {
     mConstants.DesiredGameState = mConstants.SkipMainMenu ? GameStateInGame : GameStateMenu;
+    // The duration follows, or the halves would part again for the frame on which they meet.
+    mBeamDisableDuration = kTimerAfterIntro;
     mBeamDisableTimer = kTimerAfterIntro;
     mBeamEnabled = true;
     mSounds.StopBeamSound();

@@ -96,17 +96,17 @@ bool Bit::Update() {
     UpdateEnteringLogic(mConstants.FrameStep);
     switch (mType) {
         case BitTypeGood:
-            mLook.ShowGood(mSize, mEntering);
+            mLook.UpdateGoodType(mSize, mEntering);
             return Live();
         case BitTypeBad:
-            mLook.ShowBad(mSize, mEntering);
+            mLook.UpdateBadType(mSize, mEntering);
             return Live();
         case BitTypeHold:
-            mLook.ShowHold(mSize, mEntering, HoldProgress());
+            mLook.UpdateHoldType(mSize, mEntering, HoldProgress());
             UpdateHoldLogic();
             return Live();
         case BitTypeFreeze:
-            mLook.ShowFrozen(mSize);
+            mLook.UpdateFreezeType(mSize);
             return false;
         case BitTypeFanFare:
             UpdateFanFareType();
@@ -124,7 +124,7 @@ bool Bit::UpdatePointType() {
         return true;
     }
     UpdateEnteringLogic(mConstants.FrameStep);
-    mLook.ShowPoint(mSize, mEntering);
+    mLook.UpdatePointType(mSize, mEntering);
     return Live();
 }
 
@@ -180,7 +180,7 @@ void Bit::UpdateLifetime() {
 
 void Bit::UpdateFanFareType() {
     mFanFareTimer = std::min(mFanFareTimer + kFanfareRate * mConstants.FrameStep, 1.0);
-    mLook.ShowFanfare(mSize, mFanFareTimer);
+    mLook.UpdateFanFareType(mSize, mFanFareTimer);
 }
 
 bool Bit::Live() {

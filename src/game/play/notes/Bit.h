@@ -96,7 +96,6 @@ public:
 
     double EnterTimer() const { return mEnterTimer; }
     double Lifetime() const { return mLifetime; }
-    double LifeDuration() const { return mLifeDuration; }
     double HoldTimer() const { return mHoldTimer; }
     double HoldDuration() const { return mHoldDuration; }
 

@@ -19,8 +19,6 @@ public:
     /// puts the batch into the game layer.
     Bit NewBit(int id);
 
-    const native::ShapeProp& ShapeBatch() const { return mShapeBatch; }
-
 private:
     static constexpr int mNumShapesInBatch = kMaxBits * BitLook::kShapesPerBit;
 

@@ -125,7 +125,7 @@ void BitLook::Place(Vec3 position, const BitSize& size, int pointCount) {
     Select(mPointPropIndexB).SetPosition({position.x + spread, position.y, 0.0});
 }
 
-void BitLook::ShowGood(const BitSize& size, bool entering) {
+void BitLook::UpdateGoodType(const BitSize& size, bool entering) {
     const auto [width, halfWidth, outline] = size;
     if (entering) {
         Paint(mSecondaryPropIndex, halfWidth, halfWidth + outline, mConstants.Color2);
@@ -136,7 +136,7 @@ void BitLook::ShowGood(const BitSize& size, bool entering) {
     Paint(mSecondaryPropIndex, 0.0, halfWidth - halfRim, mConstants.Color2);
 }
 
-void BitLook::ShowBad(const BitSize& size, bool entering) {
+void BitLook::UpdateBadType(const BitSize& size, bool entering) {
     const auto [width, halfWidth, outline] = size;
     const Color color = mConstants.BadEffectColor;
     const Color shade = color.scaled(kScratchShade);
@@ -151,7 +151,7 @@ void BitLook::ShowBad(const BitSize& size, bool entering) {
     Paint(mSecondaryPropIndex, 0.0, halfWidth + jitter, shade);
 }
 
-void BitLook::ShowHold(const BitSize& size, bool entering, double held) {
+void BitLook::UpdateHoldType(const BitSize& size, bool entering, double held) {
     const auto [width, halfWidth, outline] = size;
     if (entering) {
         Paint(mPrimaryPropIndex, 0.0, halfWidth - outline, mConstants.Color2);
@@ -164,7 +164,7 @@ void BitLook::ShowHold(const BitSize& size, bool entering, double held) {
     OpenRing(Math::pi * held);
 }
 
-void BitLook::ShowPoint(const BitSize& size, bool entering) {
+void BitLook::UpdatePointType(const BitSize& size, bool entering) {
     const auto [width, halfWidth, outline] = size;
     const double rim = 2.0 * outline;
     if (entering) {
@@ -178,11 +178,11 @@ void BitLook::ShowPoint(const BitSize& size, bool entering) {
     Paint(mPointPropIndexB, 0.0, halfWidth / 2.0, mConstants.BGColor);
 }
 
-void BitLook::ShowFrozen(const BitSize& size) {
+void BitLook::UpdateFreezeType(const BitSize& size) {
     Paint(mPrimaryPropIndex, 0.0, kFrozenRadius * size.mHalfWidth, mConstants.Color3);
 }
 
-void BitLook::ShowFanfare(const BitSize& size, double progress) {
+void BitLook::UpdateFanFareType(const BitSize& size, double progress) {
     Paint(mPrimaryPropIndex, kStarNotchRadius * size.mHalfWidth, kStarPointRadius * size.mHalfWidth,
           Math::lerp(mConstants.SpecialColor, mConstants.Color1, progress));
 }

@@ -49,13 +49,13 @@ public:
 
     // ---- The look of each kind, set on every pass
 
-    void ShowGood(const BitSize& size, bool entering);
-    void ShowBad(const BitSize& size, bool entering);
+    void UpdateGoodType(const BitSize& size, bool entering);
+    void UpdateBadType(const BitSize& size, bool entering);
     /// `held` is the share of the hold that is done.
-    void ShowHold(const BitSize& size, bool entering, double held);
-    void ShowPoint(const BitSize& size, bool entering);
-    void ShowFrozen(const BitSize& size);
-    void ShowFanfare(const BitSize& size, double progress);
+    void UpdateHoldType(const BitSize& size, bool entering, double held);
+    void UpdatePointType(const BitSize& size, bool entering);
+    void UpdateFreezeType(const BitSize& size);
+    void UpdateFanFareType(const BitSize& size, double progress);
 
     struct MenuItem {
         bool entering = false;

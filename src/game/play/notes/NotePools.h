@@ -52,7 +52,6 @@ public:
     std::span<const Bit> Bits() const { return mBits; }
     std::span<Slice> Slices() { return mSlices; }
     std::span<const Slice> Slices() const { return mSlices; }
-    const native::ShapeProp& ShapeBatch() const { return mBitFactory.ShapeBatch(); }
 
 private:
     const Constants& mConstants;

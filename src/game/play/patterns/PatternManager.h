@@ -111,7 +111,6 @@ public:
     /// The patterns judged in this level, and those judged perfect.
     int NumPatternsAttempted() const { return mScheduler.NumPatternsAttempted(); }
     int NumPatternsPerfect() const { return mScheduler.NumPatternsPerfect(); }
-    const NotePools& Pools() const { return mPools; }
     const PatternQueue& Queue() const { return mQueue; }
     const PatternScheduler& Scheduler() const { return mScheduler; }
 

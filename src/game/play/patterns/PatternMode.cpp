@@ -26,7 +26,7 @@ struct PatternMode::Staging {
                 .ringRotation = ringRotation,
                 .ringRate = 180.0,
                 .ringDelay = 0.5,
-                .scoreRotation = 110.0,
+                .scoreRotation = ScoreColumns::kTurnedAway,
                 .tilt = tilt};
     }
 

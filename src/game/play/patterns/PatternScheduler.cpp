@@ -228,10 +228,14 @@ void PatternScheduler::UpdateClock() {
     }
 }
 
-void PatternScheduler::JudgePattern() {
+void PatternScheduler::CheckPatternLeftoversForPerfect() {
     if (mPools.HasLeftovers()) {
         Spoil();
     }
+}
+
+void PatternScheduler::JudgePattern() {
+    CheckPatternLeftoversForPerfect();
     mQueue.ResetQueue();
     mFanfareTimer = kPauseTime;
     ++mNumPatternsAttempted;

@@ -64,7 +64,6 @@ public:
     PatternState State() const { return mPatternState; }
     bool IsFlawless() const { return mPatternFlawless; }
     const GameSpeed& Speed() const { return mSpeed; }
-    double FullMixTimer() const { return mFullMixTimer; }
     int NumPatternsAttempted() const { return mNumPatternsAttempted; }
     int NumPatternsPerfect() const { return mNumPatternsPerfect; }
     TutorialCue& Tutorial() { return mTutorial; }
@@ -75,6 +74,7 @@ private:
     void FireBeamRecord(const BitQueueSlot& slot);
     void FirePointRecord(const BitQueueSlot& slot);
     void UpdateClock();
+    void CheckPatternLeftoversForPerfect();
     void JudgePattern();
     void UpdatePause();
     /// Empties the screen and the queue.

@@ -172,10 +172,14 @@ void Score::SetMultiplierColor(std::optional<Color> color) {
 
 void Score::Slide(double offset) {
     mLayout.SetOffset(offset);
-    mColumns.Place();
-    mMultiplier.Place();
+    OffsetScoreAndMultiplierProps();
     mStatusLine.PositionVerseText();
     mHealthBar.PositionHealthStars();
+}
+
+void Score::OffsetScoreAndMultiplierProps() {
+    mColumns.Place();
+    mMultiplier.Place();
 }
 
 void Score::UpdateFrames() {

@@ -73,7 +73,7 @@ public:
     // ---- The display
 
     void SetScoreVisible(bool visible);
-    /// Turns the digit columns: degrees, and degrees a second.
+    /// Turns the digit columns: degrees, and degrees a second. See `ScoreColumns::kTurnedAway`.
     void SetScoreRotation(double angle, double speed) { mColumns.SetScoreRotation(angle, speed); }
     /// The tint of the bursts of a raise. Without one it stays as it is.
     void SetMultiplierColor(std::optional<Color> color);
@@ -96,7 +96,6 @@ public:
     bool ShouldEnterBuildState() const { return mRules.ShouldEnterBuildState(); }
     bool IsScoreShowingWarning() const { return mRules.IsScoreShowingWarning(); }
 
-    bool IsScoreVisible() const { return mScoreVisible; }
     const ScoreColumns& Columns() const { return mColumns; }
     const MultiplierDisplay& MultiplierRows() const { return mMultiplier; }
     const GreatFanfare& Fanfare() const { return mFanfare; }
@@ -107,6 +106,7 @@ public:
 private:
     /// Pushes the display `offset` world units off the screen, and places everything anew.
     void Slide(double offset);
+    void OffsetScoreAndMultiplierProps();
     /// Rewrites the digits of whatever has changed.
     void UpdateFrames();
 

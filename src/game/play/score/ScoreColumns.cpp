@@ -24,8 +24,15 @@ void ScoreColumns::Place() {
 }
 
 void ScoreColumns::SetVisible(bool visible) {
+    mVisible = visible;
+    UpdateVisibility();
+}
+
+void ScoreColumns::UpdateVisibility() {
+    // The camera sees the screen's edges at a slant, so the turn alone would leave the digits in
+    // view at half their width.
     for (BlockWord& column : mScoreProps) {
-        column.SetVisible(visible);
+        column.SetVisible(mVisible && mCurrentRotation < kTurnedAway);
     }
 }
 
@@ -58,6 +65,7 @@ void ScoreColumns::Turn(double angle) {
     mCurrentRotation = angle;
     mScoreProps[0].SetRotation({0.0, angle, 0.0});
     mScoreProps[1].SetRotation({0.0, -angle, 0.0});
+    UpdateVisibility();
 }
 
 }  // namespace lumenfold

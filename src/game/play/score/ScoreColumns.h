@@ -11,12 +11,16 @@ namespace lumenfold {
 /// The score as eight digits down the left edge, and mirrored down the right.
 class ScoreColumns {
 public:
+    /// The degrees of turn at which the columns are out of sight.
+    static constexpr double kTurnedAway = 110.0;
+
     explicit ScoreColumns(const ScoreLayout& layout) : mLayout(layout) {}
 
     /// All zeros, and hidden.
     void Init(const ZelFont& font, host::Layer& layer);
     /// Follows the layout's size and slide.
     void Place();
+    /// Columns that are turned away show only once they turn back.
     void SetVisible(bool visible);
     void SetColor(Color color);
     void SetFramesForScore(std::int64_t score);
@@ -32,9 +36,11 @@ public:
 
 private:
     void Turn(double angle);
+    void UpdateVisibility();
 
     const ScoreLayout& mLayout;
     std::array<BlockWord, 2> mScoreProps;
+    bool mVisible = false;
     double mDesiredRotation = 0.0;
     double mCurrentRotation = 0.0;
     double mRotationInc = 90.0;
