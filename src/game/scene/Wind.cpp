@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kPoints = 100;
 constexpr int kUltraPoints = 1000;
+/// On the game layer this puts the wind behind the notes and the beam, but before the decorations.
+constexpr double kPriority = -5.0;
 
 }  // namespace
 
@@ -16,6 +18,7 @@ void Wind::Init() {
     mDeck.SetPointWidth(4.0);
     mDeck.SetDirection(0.0, 0.0, 200.0, 500.0, 0.5);
     mDeck.SetFrequency(500.0);
+    mProp.setPriority(kPriority);
     SetLayer(mStage.mGameLayer);
     Enable(false);
 }

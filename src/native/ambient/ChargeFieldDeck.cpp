@@ -56,7 +56,8 @@ void ChargeFieldDeck::draw(host::Canvas& canvas, const host::Prop& /*prop*/) con
         const double charge = point.charge * left;
         return DotBrush::Dot{.position = restingPlace(index) + Vec3(point.shift * left, 0.0),
                              .width = Math::lerp(mSmallestWidth, mLargestWidth, charge),
-                             .excitement = charge};
+                             .excitement = charge,
+                             .opacity = mLattice.rimFade(index % mLattice.size())};
     });
 }
 

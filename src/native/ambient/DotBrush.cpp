@@ -56,7 +56,7 @@ void DotBrush::write(std::span<host::Vertex, 4> quad, const Dot& dot, const Pain
     // A dot that is thinner than a pixel fades instead of shrinking.
     const double side = std::max(dot.width, paint.pixel) * kQuadPerWidth + kRimPixels * paint.pixel;
     Color color = Math::lerp(paint.calm, paint.excited, dot.excitement);
-    color.a *= std::min(dot.width / paint.pixel, 1.0);
+    color.a *= dot.opacity * std::min(dot.width / paint.pixel, 1.0);
     const auto packed = host::PackedColor::of(color);
     for (std::size_t corner = 0; corner < quad.size(); ++corner) {
         const Vec2 uv = kCorners[corner];

@@ -19,6 +19,7 @@ public:
         double width = 0.0;
         /// From 0 to 1. An excited dot of a dark colour shines in a lighter shade of it.
         double excitement = 0.0;
+        double opacity = 1.0;
     };
 
     DotBrush();

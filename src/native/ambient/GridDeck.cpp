@@ -59,7 +59,8 @@ void GridDeck::draw(host::Canvas& canvas, const host::Prop& /*prop*/) const {
             std::abs(depth) / (std::abs(depth) + kExcitingDepth * mLattice.spacing);
         return DotBrush::Dot{.position = {mLattice.position(point) + slope * kSlide, -depth},
                              .width = mPointWidth + excitement * kSwelling * mLattice.spacing,
-                             .excitement = excitement};
+                             .excitement = excitement,
+                             .opacity = mLattice.rimFade(point)};
     });
 }
 

@@ -29,6 +29,15 @@ struct Lattice {
         const int row = static_cast<int>(point) / columns;
         return Vec2{column - (columns - 1) * 0.5, row - (rows - 1) * 0.5} * spacing;
     }
+
+    /// 1 inside, and less for the outermost points, so that a tilted lattice shows no edge.
+    double rimFade(std::size_t point) const {
+        constexpr double kRimCells = 4.0;
+        const int column = static_cast<int>(point) % columns;
+        const int row = static_cast<int>(point) / columns;
+        const int cellsIn = std::min({column + 1, columns - column, row + 1, rows - row});
+        return std::min(cellsIn / kRimCells, 1.0);
+    }
 };
 
 /// 1 at the centre of an impression, falling smoothly to 0 at `reach`.

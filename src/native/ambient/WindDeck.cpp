@@ -21,11 +21,12 @@ constexpr double kSpeedVariance = 0.25;
 constexpr double kSwellTime = 0.12;
 /// The seconds of its way that a point's tail covers. Tails that meet from one frame to the next
 /// keep a fast point from looking like a row of dots.
-constexpr double kTailTime = 0.09;
+constexpr double kTailTime = 0.16;
 /// In pixels. A point that would be thinner fades instead, since a hair of a tail would not show.
 constexpr double kThinnestRadius = 1.0;
 /// Wider points are ever more transparent, so that they never hide the ring or the score.
-constexpr double kWidestSolidPoint = 36.0;
+constexpr double kWidestSolidPoint = 30.0;
+constexpr double kThinningPower = 1.4;
 constexpr double kFaintestAlpha = 0.02;
 
 void advance(WindDeck::Point& point, double seconds) {
@@ -33,9 +34,14 @@ void advance(WindDeck::Point& point, double seconds) {
     point.age += seconds / point.lifetime;
 }
 
+/// Near 1 for most of a point's life, which it spends beside the ring.
+double strengthAt(double age) {
+    return 1.0 - age * age * age * age;
+}
+
 double sizeAt(double age) {
     const double young = 1.0 - std::min(age / kSwellTime, 1.0);
-    return (1.0 - young * young) * (1.0 - age * age);
+    return (1.0 - young * young) * strengthAt(age);
 }
 
 /// Where a point was a moment ago, seen from `eye` and relative to it in its own plane.
@@ -86,7 +92,9 @@ void WindDeck::draw(host::Canvas& canvas, const host::Prop& /*prop*/) const {
         eye = canvas.model().inverse().transformPoint(canvas.camera()->worldLocation());
     }
     const double fieldPixel = canvas.pixelSize({});
-    const double alpha = mColor.a * kWidestSolidPoint / std::max(mPointWidth, kWidestSolidPoint);
+    const double alpha =
+        mColor.a *
+        std::pow(kWidestSolidPoint / std::max(mPointWidth, kWidestSolidPoint), kThinningPower);
     for (const Point& point : mPoints) {
         if (eye && point.position.z >= eye->z) {
             continue;
@@ -94,7 +102,7 @@ void WindDeck::draw(host::Canvas& canvas, const host::Prop& /*prop*/) const {
         const double pixel = canvas.pixelSize(point.position);
         const double radius =
             0.5 * mPointWidth * sizeAt(point.age) * std::min(pixel / fieldPixel, 1.0);
-        const double fade = (1.0 - point.age * point.age) * std::min(2.0 * radius / pixel, 1.0);
+        const double fade = strengthAt(point.age) * std::min(2.0 * radius / pixel, 1.0);
         const Color color = mColor.withAlpha(alpha * fade);
         if (color.a > kFaintestAlpha) {
             ShapePainter(canvas, point.position, {}, color)

@@ -21,11 +21,12 @@ protected:
     native::GridDeck deck;
 };
 
-TEST_F(GridDeckTest, ShowsALatticeCentredOnTheOrigin) {
+TEST_F(GridDeckTest, ShowsALatticeCentredOnTheOriginThatFadesAtItsRim) {
     deck.SetColor(kGreen);
     const Picture picture = screen.render();
 
-    EXPECT_THAT(picture.fromCenter({-140.0, 60.0}), IsColor(kGreen));
+    EXPECT_THAT(picture.fromCenter({-80.0, 0.0}), IsColor(kGreen));
+    EXPECT_THAT(picture.fromCenter({-140.0, 60.0}), IsColor(kGreen.scaled(0.25)));
     EXPECT_THAT(picture.fromCenter({10.0, 10.0}), IsColor(kBlack));
     EXPECT_EQ(picture.extentAgainst(kBlack).center(), (Vec2{160.0, 90.0}));
     EXPECT_NEAR(picture.extentAgainst(kBlack).height(), 126.0, 2.0);

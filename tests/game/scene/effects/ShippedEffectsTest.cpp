@@ -47,17 +47,17 @@ TEST_F(ShippedEffectsTest, AllLoadAndDrawWithoutComplaintAndNoTwoAreAlike) {
     EXPECT_THAT(complaints(), IsEmpty());
 }
 
-TEST_F(ShippedEffectsTest, OnlyBackgroundsCursorsAndWhatBuildsRunOnForEver) {
+TEST_F(ShippedEffectsTest, OnlyDecorationsCursorsAndWhatBuildsRunOnForEver) {
     for (const std::string& path : shipped()) {
         start(path);
     }
-    play(16 * 30);
+    play(23 * 30);
     std::vector<std::string> running;
     for (const EffectHandle& effect : manager.activeEffects()) {
         running.push_back(effect->resource());
     }
-    auto endless =
-        shipped({"Backgrounds/", "Fingers/", "RingBuild", "CreationBuild", "CreationGlow"});
+    auto endless = shipped({"Backgrounds/", "Fingers/", "RingBuild", "RingBurstEmbers",
+                            "CreationBuild", "CreationGlow"});
     std::erase(endless, "Effects/Particles/Fingers/BlobDotsFade.particles");
     EXPECT_EQ(running, endless);
 }
