@@ -4,6 +4,7 @@
 #include <array>
 
 #include "host/Host.h"
+#include "library/geometry/Geo.h"
 
 namespace lumenfold {
 namespace {
@@ -68,7 +69,9 @@ Game::Game(host::Host& host, Services services)
              .graphics = library.graphics,
              .zel = zel,
              .scene = scene,
-             .modules = FlowModules()}) {}
+             .modules = FlowModules()}) {
+    CVCommon::Geo::installLoader(library);
+}
 
 Game::~Game() {
     mHost.core.application = {};

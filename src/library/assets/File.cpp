@@ -100,6 +100,11 @@ Value File::doFile(std::string_view path) const {
     return *document;
 }
 
+Result<Value> File::readDocument(const host::Files& files, std::string_view path) {
+    const Result<std::string> text = files.read(path);
+    return text ? parseDocument(*text) : text.failure();
+}
+
 std::optional<std::string_view> File::getSuffix(std::string_view path) {
     const std::size_t dot = path.rfind('.');
     const std::string_view suffix = dot == std::string_view::npos ? "" : path.substr(dot + 1);

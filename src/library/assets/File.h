@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Result.h"
 #include "base/Value.h"
 
 namespace lumenfold {
@@ -41,6 +42,9 @@ public:
     /// The table of a data document. Absent when the file cannot be read, and, after an error line,
     /// when it is no document.
     Value doFile(std::string_view path) const;
+
+    /// The same for a caller that wants to know why there is none.
+    static Result<Value> readDocument(const host::Files& files, std::string_view path);
 
     const host::Files& files() const { return mFiles; }
 
