@@ -46,8 +46,7 @@ std::array<Vec2, 2> BeamPilot::steer(const View& view, bool mustThrow, double st
     const bool hasHold = std::ranges::count(view.notes, BitTypeHold, &SeenNote::kind) > 0;
     if (!mustThrow && (view.slices.empty() || hasHold)) {
         mFlick.reset();
-        sweep(view, step);
-        return hold();
+        return sweep(view, step) ? hold() : std::array<Vec2, 2>{};
     }
     const bool isHeld = !mThrowingCharge.IsThrown() && flick(view, step);
     return {isHeld ? hold()[0] : Vec2{}, hold()[1]};
@@ -57,7 +56,7 @@ std::array<Vec2, 2> BeamPilot::hold() const {
     return {Vec2::polar(mBeam.ends[0]), Vec2::polar(mBeam.ends[1])};
 }
 
-void BeamPilot::sweep(const View& view, double step) {
+bool BeamPilot::sweep(const View& view, double step) {
     std::vector<SeenNote> targets = chooseTargets(view);
     std::vector<SeenNote> scratches;
     std::ranges::copy_if(view.notes, std::back_inserter(scratches), isScratch);
@@ -65,10 +64,28 @@ void BeamPilot::sweep(const View& view, double step) {
         targets = std::exchange(scratches, {});
     }
 
-    const Chord from = mBeam;
-    const Chord goal = planBeam(mBeam, mSkill.thumbSpeed, targets, scratches);
-    mBeam = mBeam.toward(goal, mSkill.thumbSpeed * step);
+    const BeamMove move = planBeam(mBeam, mSkill.thumbSpeed, targets, scratches);
+    if (move.isJump) {
+        return jump(move.goal, step);
+    }
+    mJumpPasses = 0;
+    const Chord from = std::exchange(mBeam, mBeam.toward(move.goal, mSkill.thumbSpeed * step));
     expectHits(targets, from);
+    return true;
+}
+
+bool BeamPilot::jump(const Chord& goal, double step) {
+    // The thumbs come to rest first, or letting go would be a flick.
+    const int passesLetGo = ++mJumpPasses - kFlickPasses;
+    if (passesLetGo <= 0) {
+        return true;
+    }
+    if ((passesLetGo - 1) * step <= mSkill.reactionTime) {
+        return false;
+    }
+    mJumpPasses = 0;
+    mBeam = goal;
+    return true;
 }
 
 std::vector<SeenNote> BeamPilot::chooseTargets(const View& view) const {

@@ -16,7 +16,7 @@ class Charge;
 namespace lumenfold::playtest {
 
 /// Plays the beam: sweeps, holds and dodges with both sticks at the rim, and throws the first
-/// charge for slices. One stick is always held, so the game never pauses.
+/// charge for slices. It never lets go for long enough to pause the game.
 class BeamPilot {
 public:
     /// Takes hold of the charges where they are.
@@ -29,7 +29,9 @@ public:
     std::array<Vec2, 2> hold() const;
 
 private:
-    void sweep(const View& view, double step);
+    /// False while both sticks are let go for a jump.
+    bool sweep(const View& view, double step);
+    bool jump(const Chord& goal, double step);
     std::vector<SeenNote> chooseTargets(const View& view) const;
     /// A note that the beam has passed is not gone back to before the eyes can tell of a miss.
     void expectHits(const std::vector<SeenNote>& targets, const Chord& from);
@@ -50,6 +52,8 @@ private:
         int passes = 0;
     };
     std::optional<Flick> mFlick;
+    /// The passes for which a jump has been the plan.
+    int mJumpPasses = 0;
 };
 
 }  // namespace lumenfold::playtest

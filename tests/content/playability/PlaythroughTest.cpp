@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "playtest/players/AutoPlayer.h"
+#include "support/playtest/Playtest.h"
+
+namespace lumenfold {
+namespace {
+
+/// A level takes about a minute.
+constexpr int kMostPassesOfALevel = 3 * 60 * 30;
+
+/// Plays the current level to the end of its chorus. Returns its share of perfect patterns.
+double playLevel(test::Playtest& playtest, playtest::AutoPlayer& player) {
+    const Constants& constants = playtest.game().constants;
+    const PatternManager& patterns = playtest.game().play.patterns;
+    const int level = constants.CurrentGameLevel;
+    double share = 0.0;
+    for (int pass = 0; constants.CurrentGameLevel == level; ++pass) {
+        if (pass == kMostPassesOfALevel || constants.GameState != GameStateInGame ||
+            constants.mPaused) {
+            ADD_FAILURE() << "stuck, paused or over: " << readState(playtest.session());
+            return 0.0;
+        }
+        share = 1.0 * patterns.NumPatternsPerfect() / std::max(patterns.NumPatternsAttempted(), 1);
+        player.act(playtest.session());
+        playtest.session().runPass();
+    }
+    return share;
+}
+
+TEST(Playthrough, TheBestPlayerFinishesAllTenLevelsFromAFirstStart) {
+    test::Playtest playtest;
+    ASSERT_TRUE(playtest.run("autoplay on \n until GameState GameStateMenu 30 \n choose play"));
+    playtest::AutoPlayer player;
+    for (int level = 1; level <= Constants::NumGameLevels; ++level) {
+        ASSERT_EQ(playLevel(playtest, player), 1.0) << "level " << level;
+    }
+    EXPECT_TRUE(playtest.run("until GameState GameStateComplete 1"));
+    EXPECT_THAT(playtest.complaints(), testing::IsEmpty());
+}
+
+TEST(Playthrough, APersonFinishesTheFirstThreeLevelsMostlyPerfect) {
+    test::Playtest playtest({.seed = 2});
+    ASSERT_TRUE(playtest.run("choose play"));
+    playtest::AutoPlayer player(playtest::kPerson);
+    for (int level = 1; level <= 3; ++level) {
+        ASSERT_GT(playLevel(playtest, player), 0.8) << "level " << level;
+    }
+}
+
+TEST(Playthrough, ThePlayerEndsAPauseWithTheBeamAndWithCursors) {
+    test::Playtest playtest;
+    ASSERT_TRUE(playtest.run("choose play \n autoplay on"));
+    for (const std::string stem : {"intro2", "point2"}) {
+        EXPECT_TRUE(playtest.run("until pattern " + stem + R"( 200
+            back
+            until mPaused true 1
+            until mPaused false 5
+        )"));
+    }
+}
+
+}  // namespace
+}  // namespace lumenfold
