@@ -134,6 +134,11 @@ void Canvas::setModel(const Matrix& localToWorld) {
     mModel = localToWorld;
 }
 
+void Canvas::setTint(Color tint) {
+    closeGeometry();
+    mTint = tint;
+}
+
 void Canvas::setMaterial(const Material* material) {
     mMaterial = material != nullptr ? material->shared_from_this() : nullptr;
 }

@@ -63,6 +63,8 @@ public:
     /// Replaces the model space; the identity means world space, whose vertices cost least.
     void setModel(const Matrix& localToWorld);
     const Matrix& model() const { return mModel; }
+    /// Replaces the prop's colour.
+    void setTint(Color tint);
     /// Holds unless the material has a blend mode.
     void setBlendMode(BlendMode mode) { mBlendMode = mode; }
     /// It must stay unchanged for the rest of the frame.

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/core.h>
@@ -141,7 +142,12 @@ void EditorChannel::carryOut(std::string_view line) const {
     const std::string call = (*request)["call"].textOr("");
     const Value& args = (*request)["args"];
     if (call == "_onFileChange" && args[1].isText()) {
-        mDebugger._onFileChange(*args[1].text());
+        try {
+            mDebugger._onFileChange(*args[1].text());
+        } catch (const std::runtime_error& error) {
+            // A slip in a script that is being edited ends the notice, but not the program.
+            mLog.Trace(TT_Error, error.what());
+        }
     } else if (!mCallHandler || !mCallHandler(call, args)) {
         mLog.Trace(TT_Error,
                    fmt::format("Bad line from the editor host: cannot call \"{}\"", call));

@@ -62,6 +62,17 @@ TEST_F(EditorChannelTest, WritesAMessageAsOneLineWithEveryByteKept) {
                     "\n");
 }
 
+TEST_F(EditorChannelTest, AFailedReloadEndsOnlyItsOwnNotice) {
+    debugger.setModuleReloader([](std::string_view) { throw std::runtime_error("slip"); });
+
+    feed(R"({"call": "_onFileChange", "args": ["a.lua"]}
+            {"call": "_onFileChange", "args": ["b.png"]}
+         )");
+
+    EXPECT_THAT(heard, ElementsAre("changed b.png"));
+    EXPECT_THAT(host.complaints(), ElementsAre("TT_Error: slip"));
+}
+
 TEST_F(EditorChannelTest, TheHarnessServesOnlyWithoutTheBridge) {
     struct Harness : HostChannel {
         void sendMessage(const HostMessage& message) override { names += message.name; }
