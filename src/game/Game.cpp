@@ -48,7 +48,6 @@ Game::Game(host::Host& host, Services services)
                .constants = constants,
                .audio = audio,
                .scene = scene,
-               .inputVisuals = play.inputVisuals,
                .gameService = services.gameService}),
       play({.core = host.core,
             .library = library,

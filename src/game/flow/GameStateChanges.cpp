@@ -104,8 +104,10 @@ void GameStateMachine::Leave(GameStateId state) {
 }
 
 void GameStateMachine::LeavePost() {
-    // The screens that follow move no notes: the last ones would stand frozen behind their letters.
+    // The screens that follow move neither notes nor the rings of a build: the last ones would
+    // stand frozen behind their letters.
     mGame.patterns.Reset();
+    mGame.ring.UpdateIntensityRings(0.0);
     mGame.colors.SetLineModeIntro();
     // The beam mode shows the charges, so the reset that hides them comes second.
     mGame.charges.SetToAltGameMode(false);
@@ -216,6 +218,8 @@ void GameStateMachine::EnterPost() {
 
 void GameStateMachine::EnterPagedScreen(GameStateId state) {
     Zoom(kPageZoom);
+    // Left where it chose the item, the beam would cross the text and then choose again by itself.
+    mGame.charges.SetChargesAside();
     if (state == GameStateCredits) {
         mGame.looks.SetStateCredits();
     }

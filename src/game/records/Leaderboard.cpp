@@ -9,7 +9,6 @@ Leaderboard::Leaderboard(const Dependencies& uses)
       mRanking(uses.constants, mRecord, uses.gameService),
       mShowcase({.screen = uses.screen,
                  .log = uses.core.log,
-                 .inputVisuals = uses.inputVisuals,
                  .record = mRecord,
                  .gameService = uses.gameService}) {}
 

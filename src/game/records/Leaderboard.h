@@ -14,7 +14,6 @@ public:
         host::Core& core;
         Constants& constants;
         PageScreenDependencies screen;
-        InputVisuals& inputVisuals;
         /// Null where the platform has none.
         host::GameService* gameService = nullptr;
     };

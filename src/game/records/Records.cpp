@@ -16,7 +16,6 @@ Records::Records(const Dependencies& uses)
                               .stage = uses.scene.renderer,
                               .font = uses.scene.font,
                               .text = uses.scene.textManager},
-                   .inputVisuals = uses.inputVisuals,
                    .gameService = uses.gameService}),
       entry({.constants = uses.constants,
              .audio = uses.audio,

@@ -12,14 +12,12 @@ struct Scene;
 /// Owns the modules that keep what the player has achieved, and takes play's reports for them. It
 /// initialises none of them: start-up does, in its own order.
 struct Records final : PlayAchievements {
-    /// All of it must outlive the records. `inputVisuals` is not touched before an `Init`, so play,
-    /// which needs the records in turn, may be constructed after them.
+    /// All of it must outlive the records.
     struct Dependencies {
         host::Core& core;
         Constants& constants;
         AudioManager& audio;
         Scene& scene;
-        InputVisuals& inputVisuals;
         /// Null where the platform has none.
         host::GameService* gameService = nullptr;
     };

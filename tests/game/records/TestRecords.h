@@ -12,7 +12,6 @@ struct TestRecords : TestScreens {
                    .constants = constants,
                    .audio = audio.manager,
                    .scene = scene,
-                   .inputVisuals = modules.inputVisuals,
                    .gameService = gameService}) {
         leaderboard.Init();
         records.entry.Init();

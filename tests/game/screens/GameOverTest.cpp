@@ -71,19 +71,21 @@ TEST_F(GameOverTest, EachRowOfTilesRunsItsWayWithoutAGap) {
     }
 
     const double width = before[1] - before[0];
-    play(1000, [this] { ui.UpdatePost(inputs, buttons); });
-    for (const auto& row : steps) {
-        const double y = (static_cast<double>(row.first) - 1.0) * kLetter;
-        for (double x = -constants.ValidDrawHalfWidth; x < constants.ValidDrawHalfWidth;
-             x += 50.0) {
-            EXPECT_TRUE(std::ranges::any_of(tiles,
-                                            [&](const host::Prop* tile) {
-                                                const Vec3 corner = tile->location();
-                                                return Math::pointIn(
-                                                    {x, y}, {corner.x, corner.y - 2.0 * kLetter,
-                                                             corner.x + width, corner.y});
-                                            }))
-                << x << ", " << y;
+    const auto isCovered = [&](Vec2 point) {
+        return std::ranges::any_of(tiles, [&](const host::Prop* tile) {
+            const Vec3 corner = tile->location();
+            return Math::pointIn(point,
+                                 {corner.x, corner.y - 2.0 * kLetter, corner.x + width, corner.y});
+        });
+    };
+    const double edge = 0.5 * constants.NativeScreenWidth - 1.0;
+    for (int pass = 0; pass < 1000; ++pass) {
+        ui.UpdatePost(inputs, buttons);
+        for (const auto& row : steps) {
+            const double y = (static_cast<double>(row.first) - 1.0) * kLetter;
+            for (const double x : {-edge, 0.0, edge}) {
+                ASSERT_TRUE(isCovered({x, y})) << x << ", " << y << " on pass " << pass;
+            }
         }
     }
 }

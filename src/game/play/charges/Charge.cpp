@@ -79,6 +79,14 @@ void Charge::SetPosition(Vec2 point) {
     mArcPos = ProjectInput(point, mArcRadius);
 }
 
+void Charge::SetAside(Vec2 point) {
+    SetPosition(point);
+    if (mState != ChargeStateDisabled) {
+        SetState(ChargeStateNoInput);
+    }
+    UpdateProps();
+}
+
 void Charge::Activate(Vec2 point) {
     SetPosition(point);
     SetState(ChargeStateActive);

@@ -44,6 +44,8 @@ public:
     void SetPosition(Vec2 point);
     /// Lights the charge up in the direction of `point`, as small as if its input were released.
     void Activate(Vec2 point);
+    /// Leaves the charge at rest in the direction of `point`. A disabled one stays disabled.
+    void SetAside(Vec2 point);
     /// In the point mode a charge is hidden, after a burst, and cannot be thrown.
     void SetInAltGameMode(bool on);
     /// Exchanges place, spin and state. Each charge keeps its input.

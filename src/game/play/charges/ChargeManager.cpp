@@ -21,6 +21,8 @@ constexpr double kTimerAfterIntro = 1.0;
 constexpr double kWindDownRate = 0.25;
 /// The direction of the right charge's exit position.
 constexpr Vec2 kExitDirection{0.9, 1.0};
+/// Of the right charge behind a page: above every header, and still on the zoomed screen.
+constexpr Vec2 kAsideDirection{0.49, -1.0};
 
 bool HasEitherMoved(GameInputs inputs) {
     return inputs[0].mMoved || inputs[1].mMoved;
@@ -64,6 +66,11 @@ void ChargeManager::SetChargesAtExitPosition() {
     const Vec2 right = kExitDirection * mConstants.GameRingRadius;
     mCharges[0].SetPosition({-right.x, right.y});
     mCharges[1].SetPosition(right);
+}
+
+void ChargeManager::SetChargesAside() {
+    mCharges[0].SetAside({-kAsideDirection.x, kAsideDirection.y});
+    mCharges[1].SetAside(kAsideDirection);
 }
 
 void ChargeManager::SetDisabledDurationForPause() {

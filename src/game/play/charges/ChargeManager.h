@@ -44,6 +44,8 @@ public:
     void ActivateCharges();
     /// The lower left and the lower right of the ring.
     void SetChargesAtExitPosition();
+    /// Rests the beam across the top of the ring, clear of a page's text and of the menu's items.
+    void SetChargesAside();
     /// Breaks the beam, to be built again in two seconds.
     void SetDisabledDurationForPause();
     /// Connects the beam, to break after a second and a half without control.

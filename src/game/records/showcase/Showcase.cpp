@@ -1,7 +1,6 @@
 #include "game/records/showcase/Showcase.h"
 
 #include "game/music/AudioManager.h"
-#include "game/play/InputVisuals.h"
 #include "game/records/record/RecordKeeper.h"
 #include "game/scene/TextManager.h"
 
@@ -41,7 +40,6 @@ constexpr int kNumRows = LeaderboardRecord::kNumRows;
 
 Showcase::Showcase(const Dependencies& dependencies)
     : mUses(dependencies.screen),
-      mInputVisuals(dependencies.inputVisuals),
       mRecord(dependencies.record),
       mRows(dependencies.log, mUses.constants.Leaderboards, dependencies.gameService),
       mFrame(mUses.ToLettering()) {}
@@ -86,7 +84,6 @@ void Showcase::HideLeaders() {
     mRows.StopWaiting();
     mFrame.Hide();
     mPreHeader.Clear();
-    mInputVisuals.ClearFingerEffects();
 }
 
 void Showcase::UpdateSize() {

@@ -10,7 +10,6 @@
 
 namespace lumenfold {
 
-class InputVisuals;
 class RecordKeeper;
 
 /// The screen that reveals the top ten, from the tenth place up, in a task of its own. A leaves it.
@@ -22,7 +21,6 @@ public:
     struct Dependencies {
         PageScreenDependencies screen;
         const Log& log;
-        InputVisuals& inputVisuals;
         RecordKeeper& record;
         /// Null where the platform has none.
         host::GameService* gameService = nullptr;
@@ -55,7 +53,6 @@ private:
     double RowY(int rank) const;
 
     PageScreenDependencies mUses;
-    InputVisuals& mInputVisuals;
     RecordKeeper& mRecord;
     ShowcaseRows mRows;
     PageFrame mFrame;

@@ -57,7 +57,8 @@ void TitleTiles::PositionBigTitleText() {
 
 void TitleTiles::UpdateBigTitleTextPosition() {
     const double step = kBigTitleMovementScale * mConstants.FrameStep;
-    const double edge = mConstants.ValidDrawHalfWidth;
+    // The screen is wider than the drawing area, at whose edge a tile would vanish in plain sight.
+    const double edge = 0.5 * mConstants.NativeScreenWidth;
     const double tileWidth = mFrameSize.x * TileScale();
     const double rowLength = mBigTitlePropCountX * tileWidth;
 

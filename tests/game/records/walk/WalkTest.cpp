@@ -32,6 +32,24 @@ TEST(Walk, InitialsEnteredAtTheEndOfEveryScreenAreInTheShowcaseAfterARestart) {
     EXPECT_TRUE(second.run("back \n until GameState GameStateMenu 1"));
 }
 
+TEST(Walk, TheBeamRestsAboveEveryPageAndChoosesNothingAfterwards) {
+    test::Playtest game;
+    ASSERT_TRUE(game.run("set FirstTimePlay off"));
+    for (const char* way : {"choose leaders", "choose options \n choose how.to.play",
+                            "choose options \n choose credits"}) {
+        SCOPED_TRACE(way);
+        ASSERT_TRUE(game.run(way));
+        ASSERT_TRUE(game.run("run 30"));
+        // No header reaches higher.
+        const double pageTop = -0.265 * game.game().constants.ValidDrawHeight;
+        for (const Charge& charge : game.game().play.charges.Charges()) {
+            EXPECT_LT(charge.Pos().y + charge.DrawRadius(), pageTop);
+        }
+        ASSERT_TRUE(game.run("back \n run 600"));
+        ASSERT_EQ(game["GameState"], "GameStateMenu");
+    }
+}
+
 TEST(Walk, ASignedInPlayerRacesFriendsAndSignsAStoryGameThatIsNotReported) {
     test::MemoryGameService service;
     service.friends = {{.value = 4000, .context = native::CVZel::InitialsToValue("pal")}};
