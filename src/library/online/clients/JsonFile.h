@@ -6,27 +6,26 @@
 #include <string_view>
 
 #include "base/Value.h"
+#include "host/core/DeflatedFile.h"
 
 namespace lumenfold {
 class Log;
 }
 
 namespace lumenfold::host {
-class Files;
 class Worker;
-}  // namespace lumenfold::host
+}
 
 namespace lumenfold::CVCommon {
 
 /// A file of deflated JSON, and whether its owner holds changes that the file lacks.
 class JsonFile {
 public:
-    JsonFile(const Log& log, const host::Files& files, std::string path)
-        : mLog(log), mFiles(files), mPath(std::move(path)) {}
+    JsonFile(const Log& log, const host::Files& files, std::string path);
     JsonFile(const JsonFile&) = delete;
     JsonFile& operator=(const JsonFile&) = delete;
 
-    const std::string& path() const { return mPath; }
+    const std::string& path() const { return mFile.path(); }
 
     void markUnsaved() { mUnsaved = true; }
     bool isUnsaved() const { return mUnsaved; }
@@ -43,8 +42,7 @@ private:
     void reportFailure(const std::string& reason);
 
     const Log& mLog;
-    const host::Files& mFiles;
-    std::string mPath;
+    host::DeflatedFile mFile;
     bool mUnsaved = false;
     /// Lets a background write find out whether this object is still there.
     std::shared_ptr<JsonFile*> mSelf = std::make_shared<JsonFile*>(this);

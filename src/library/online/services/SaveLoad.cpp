@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "host/core/Compression.h"
 #include "host/core/Core.h"
+#include "host/core/DeflatedFile.h"
 #include "library/online/services/SaveJson.h"
 
 namespace lumenfold::CVCommon {
@@ -38,18 +38,12 @@ Result<> SaveLoad::saveTable(const Value& table, std::string_view name, bool wit
 
 Result<> SaveLoad::write(const Value& table, const std::string& path) const {
     const Result<std::string> json = encodeSave(table);
-    if (!json) {
-        return json.failure();
-    }
-    if (json->size() > kMaxJsonSize) {
-        return Failure{"the table is too large to be loaded again"};
-    }
-    return mCore.files.write(path, host::deflate(*json));
+    return json ? host::DeflatedFile(mCore.files, path, kMaxJsonSize).write(*json) : json.failure();
 }
 
 Result<Value> SaveLoad::loadTable(std::string_view name) const {
-    const Result<std::string> deflated = mCore.files.read(getSaveFilename(name));
-    const Result<std::string> json = deflated ? host::inflate(*deflated, kMaxJsonSize) : deflated;
+    const Result<std::string> json =
+        host::DeflatedFile(mCore.files, getSaveFilename(name), kMaxJsonSize).read();
     return json ? decodeSave(*json) : json.failure();
 }
 
