@@ -12,12 +12,14 @@ constexpr double kInterruptedWidth = 4.0;
 constexpr double kIntroBeatScale = 0.25;
 /// Half a beat from thin to thick.
 constexpr double kInGameBeatScale = 2.0;
+/// How slowly the pulse runs when the ending is over.
+constexpr double kLastClockRate = 0.1;
 
 }  // namespace
 
 void ColorManager::Init() {
     static_cast<Palette&>(*this) = {};
-    mStrokeWidth = kIntroWidths;
+    mWidths = kIntroWidths;
     mInterruptTimer = 0.0;
     mInterruptFlashCount = 0;
 }
@@ -25,7 +27,7 @@ void ColorManager::Init() {
 void ColorManager::Update() {
     if (mConstants.GameState != GameStatePost) {
         mConstants.BasePenWidth =
-            Math::lerp(mStrokeWidth.low, mStrokeWidth.high, mConstants.Heartbeat);
+            Math::lerp(mWidths.mStrokeWidthLow, mWidths.mStrokeWidthHigh, mConstants.Heartbeat);
     }
     if (!IsInterrupted()) {
         return;
@@ -57,22 +59,24 @@ void ColorManager::Interrupt() {
 
 void ColorManager::SetLineModeIntro() {
     mConstants.ColorMode = ColorModeIntro;
-    mStrokeWidth = kIntroWidths;
+    mWidths = kIntroWidths;
     mConstants.BeatScale = kIntroBeatScale;
     SetColor();
 }
 
 void ColorManager::SetLineModeInGame() {
     mConstants.ColorMode = ColorModeInGame;
-    mStrokeWidth = kInGameWidths;
+    mWidths = kInGameWidths;
     mConstants.BeatScale = kInGameBeatScale;
     SetColor();
 }
 
 void ColorManager::SetLineModeComplete(double ratio) {
     mConstants.ColorMode = ColorModeInGame;
-    mStrokeWidth = {.low = Math::lerp(2.0, 1.0, ratio), .high = Math::lerp(25.0, 1.01, ratio)};
-    mSetAdvanceGameScalar(Math::lerp(1.0, 0.1, ratio));
+    const auto [firstLow, firstHigh] = kFirstCompleteWidths;
+    const auto [lastLow, lastHigh] = kLastCompleteWidths;
+    mWidths = {Math::lerp(firstLow, lastLow, ratio), Math::lerp(firstHigh, lastHigh, ratio)};
+    mSetAdvanceGameScalar(Math::lerp(1.0, kLastClockRate, ratio));
 }
 
 }  // namespace lumenfold

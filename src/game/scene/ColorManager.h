@@ -50,18 +50,21 @@ public:
 private:
     /// At the heartbeats 0 and 1.
     struct StrokeWidths {
-        double low;
-        double high;
+        double mStrokeWidthLow;
+        double mStrokeWidthHigh;
     };
 
     static constexpr StrokeWidths kIntroWidths{3.0, 7.0};
     static constexpr StrokeWidths kInGameWidths{4.0, 25.0};
+    /// Those between which the ending moves.
+    static constexpr StrokeWidths kFirstCompleteWidths{2.0, 25.0};
+    static constexpr StrokeWidths kLastCompleteWidths{1.0, 1.01};
     /// The seconds of one step of an interrupt.
     static constexpr double mInterruptDuration = 0.1;
 
     Constants& mConstants;
     ClockRateSetter mSetAdvanceGameScalar;
-    StrokeWidths mStrokeWidth = kIntroWidths;
+    StrokeWidths mWidths = kIntroWidths;
     double mInterruptTimer = 0.0;
     /// The steps still to run.
     int mInterruptFlashCount = 0;

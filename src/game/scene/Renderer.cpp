@@ -7,8 +7,10 @@
 
 #include "base/Log.h"
 #include "game/Constants.h"
+#include "game/scene/effects/ParticleDebugViews.h"
 #include "game/scene/effects/ParticleSystemManager.h"
 #include "host/core/FrameLoop.h"
+#include "host/render/Canvas.h"
 #include "host/render/Device.h"
 #include "library/assets/Graphics.h"
 #include "native/particles/CVEffects.h"
@@ -35,6 +37,17 @@ constexpr std::array<ShaderReplacement, 7> kShaderReplacements{{
     {host::BuiltinShader::Mesh, "Shaders/builtinMesh.shd"},
     {host::BuiltinShader::SkinnedMesh, "Shaders/builtinSkinnedMesh.shd"},
 }};
+
+/// Above the letterbox bars.
+constexpr double kDebugViewPriority = 1000.0;
+
+/// The model space in which a canvas draws in window coordinates, wherever its camera stands.
+host::Matrix windowSpace(const host::Camera* camera, Vec2 screen) {
+    const double depth = camera != nullptr ? -camera->focalLength(screen.x) : 0.0;
+    const auto facing =
+        host::Matrix::compose({-0.5 * screen.x, 0.5 * screen.y, depth}, {}, {1.0, -1.0, 1.0});
+    return camera != nullptr ? camera->localToWorld() * facing : facing;
+}
 
 }  // namespace
 
@@ -130,6 +143,9 @@ void Renderer::CreateOverlayLayers() {
         mUses.device.pushRenderPass(*mLetterboxLayer);
     }
     mLetterboxLayer->viewport = mGameViewport;
+    mParticleDebugDeck.Install(*mLetterboxLayer,
+                               [this](host::Canvas& canvas) { DrawParticleDebugViews(canvas); });
+    mParticleDebugDeck.prop.setPriority(kDebugViewPriority);
 }
 
 void Renderer::Draw(host::Canvas& canvas) const {
@@ -152,6 +168,20 @@ void Renderer::DrawScore(host::Canvas& canvas) const {
     const auto state = mUses.constants.GameState;
     if (mDrawCallbacks.score && (state == GameStateInGame || state == GameStateComplete)) {
         mDrawCallbacks.score(canvas);
+    }
+}
+
+void Renderer::DrawParticleDebugViews(host::Canvas& canvas) {
+    const ParticleSystemManager& manager = mUses.particleSystemManager;
+    canvas.setModel(windowSpace(canvas.camera(), GetScreenSize()));
+    if (manager.isDebugDrawEnabled()) {
+        drawEffectMarkers(canvas, manager.activeEffects());
+    }
+    if (manager.isDebugListEnabled()) {
+        if (!mDebugFont) {
+            mDebugFont = mUses.graphics.loadFont("Fonts/DebugUI.font");
+        }
+        drawEffectList(canvas, manager.activeEffects(), mDebugFont);
     }
 }
 

@@ -15,6 +15,7 @@ namespace lumenfold {
 
 namespace host {
 class Device;
+class Font;
 class FrameLoop;
 }  // namespace host
 
@@ -103,6 +104,7 @@ private:
     void Draw(host::Canvas& canvas) const;
     void DrawBackground();
     void DrawScore(host::Canvas& canvas) const;
+    void DrawParticleDebugViews(host::Canvas& canvas);
 
     Dependencies mUses;
     /// Stands in for the overlay when there are no post effects.
@@ -111,6 +113,9 @@ private:
     DrawHook mGameDeck;
     DrawHook mBackgroundDeck;
     DrawHook mScoreDeck;
+    DrawHook mParticleDebugDeck;
+    /// Loaded at its first use.
+    std::shared_ptr<host::Font> mDebugFont;
     DrawCallbacks mDrawCallbacks;
     ResizeCallback onResizeCallback;
     std::vector<std::shared_ptr<host::Texture>> tPreloadedTextures;

@@ -24,9 +24,9 @@ void TextManager::Update() {
 }
 
 void TextManager::SetTextAttributes(double size, double scale, Color color) {
-    mPen.size = size;
-    mPen.scale = scale;
-    mPen.color = color;
+    mPen.mTextSize = size;
+    mPen.mTextScale = scale;
+    mPen.mTextColor = color;
 }
 
 void TextManager::SetTextAttributes(double size, Color color) {
@@ -34,14 +34,14 @@ void TextManager::SetTextAttributes(double size, Color color) {
 }
 
 void TextManager::SetFadeAttributes(double fadeIn, double fadeOut) {
-    mPen.fadeIn = fadeIn;
-    mPen.fadeOut = fadeOut;
+    mPen.mFadeInDuration = fadeIn;
+    mPen.mFadeOutDuration = fadeOut;
 }
 
 void TextManager::SetZoomAttributes(double zStart, double zEnd, double duration) {
-    mPen.zStart = zStart;
-    mPen.zEnd = zEnd;
-    mPen.zEnterDuration = duration;
+    mPen.mZStart = zStart;
+    mPen.mZEnd = zEnd;
+    mPen.mZEnterDuration = duration;
 }
 
 void TextManager::AddLine(std::string_view text, double x, double y, double lifetime) {
@@ -50,17 +50,17 @@ void TextManager::AddLine(std::string_view text, double x, double y, double life
     if (line == mTextLines.end()) {
         return;
     }
-    line->SetZAttributes(mPen.zStart, mPen.zEnd, mPen.zEnterDuration);
-    line->SetVelocity(mPen.velocity);
-    line->SetText(text, x, y, mPen.size, mPen.scale);
-    line->SetBehavior(lifetime, mPen.color, mPen.fadeIn, mPen.fadeOut);
+    line->SetZAttributes(mPen.mZStart, mPen.mZEnd, mPen.mZEnterDuration);
+    line->SetVelocity(mPen.mVelocity);
+    line->SetText(text, x, y, mPen.mTextSize, mPen.mTextScale);
+    line->SetBehavior(lifetime, mPen.mTextColor, mPen.mFadeInDuration, mPen.mFadeOutDuration);
 }
 
 void TextManager::ClearAll() {
     for (TextLine& line : mTextLines) {
         line.Disable();
     }
-    mPen = {.color = mPen.color};
+    mPen = {.mTextColor = mPen.mTextColor};
 }
 
 }  // namespace lumenfold

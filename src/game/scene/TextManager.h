@@ -31,7 +31,7 @@ public:
     /// For letters that fill their step.
     void SetTextAttributes(double size, Color color);
     /// In world units a second.
-    void SetVelocity(Vec2 velocity) { mPen.velocity = velocity; }
+    void SetVelocity(Vec2 velocity) { mPen.mVelocity = velocity; }
     /// In seconds at the start and at the end of a line's life.
     void SetFadeAttributes(double fadeIn, double fadeOut);
     /// A line moves from one depth to the other. Without a duration it stays at the first.
@@ -48,15 +48,15 @@ public:
 
 private:
     struct Pen {
-        double size = 1.0;
-        double scale = 1.0;
-        Color color = kWhite;
-        double fadeIn = 0.0;
-        double fadeOut = 0.0;
-        double zStart = 0.0;
-        double zEnd = 0.0;
-        double zEnterDuration = 0.0;
-        Vec2 velocity{};
+        double mTextSize = 1.0;
+        double mTextScale = 1.0;
+        Color mTextColor = kWhite;
+        double mFadeInDuration = 0.0;
+        double mFadeOutDuration = 0.0;
+        double mZStart = 0.0;
+        double mZEnd = 0.0;
+        double mZEnterDuration = 0.0;
+        Vec2 mVelocity{};
     };
 
     const Constants& mConstants;

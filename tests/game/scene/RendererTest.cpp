@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/scene/effects/ParticleDebugViews.h"
 #include "host/render/Canvas.h"
 #include "support/scene/TestScene.h"
 
@@ -133,6 +134,55 @@ TEST(RendererTest, DrawingReapsTheEffectsThatHaveEnded) {
     game.play();
 
     EXPECT_THAT(game.scene.particleSystemManager.activeEffects(), IsEmpty());
+}
+
+/// An effect of which only the debug views show anything.
+void startUnseenEffect(TestScene& game, Vec3 position) {
+    game.scene.particleSystemManager.toggleDisable();
+    game.scene.effects.SetEffectLayerToGameLayer();
+    game.scene.effects.SetEffectTransform(position);
+    game.scene.effects.CreateInfiniteDurationEffect("Effects/Particles/Ring/RingShockwave");
+    game.play();
+}
+
+TEST(RendererTest, TheParticleDebugViewsMarkAndListEffectsInWindowCoordinates) {
+    for (const bool usePostEffects : {true, false}) {
+        TestScene game({.usePostEffects = usePostEffects});
+        ParticleSystemManager& manager = game.scene.particleSystemManager;
+        // Halfway to the camera, so twice as far from the centre.
+        startUnseenEffect(game, {100.25, 50.25, 320.0});
+        EXPECT_EQ(game.screen.render().countOtherThan(kBlack), 0);
+
+        manager.toggleDebugDraw();
+        EXPECT_EQ(game.screen.render().extentAgainst(kBlack), (Rect{837, 457, 843, 463}));
+
+        manager.toggleDebugDraw();
+        manager.toggleDebugList();
+        // The first frame asks for the font.
+        game.play();
+        game.core.worker.finish();
+        const Rect list = game.screen.render().extentAgainst(kBlack);
+        EXPECT_NEAR(list.x0, 103.0, 3.0);
+        EXPECT_NEAR(list.y0, 105.0, 5.0);
+        EXPECT_NEAR(list.y1, 145.0, 3.0);
+        EXPECT_THAT(game.complaints(), IsEmpty());
+    }
+}
+
+TEST(RendererTest, TheDebugBoxSurroundsAnEffectsParticles) {
+    TestScene game;
+    startUnseenEffect(game, {});
+    game.scene.renderer.SetDrawCallbacks({.game = [&](host::Canvas& canvas) {
+        canvas.setModel(host::Matrix::compose({-640.0, -360.0, 0.0}, {}, {1.0, 1.0, 1.0}));
+        drawEffectMarkers(canvas, game.scene.particleSystemManager.activeEffects(), true);
+    }});
+
+    const Picture picture = game.screen.render();
+
+    const Rect box = picture.extentAgainst(kBlack);
+    EXPECT_NEAR(box.width(), 2.0 * (game.constants.GameRingRadius + 5.0), 15.0);
+    EXPECT_NEAR(box.height(), box.width(), 2.0);
+    EXPECT_GT(picture.average().r, 20.0 * picture.average().g);
 }
 
 TEST(RendererTest, AUnitIsAPixelAndYGrowsDownward) {

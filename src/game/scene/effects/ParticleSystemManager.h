@@ -43,10 +43,11 @@ public:
     /// Logs an error if any native system still exists.
     void checkForLeaks() const;
 
-    /// Logs the number of effects every two seconds.
+    /// Has the renderer mark every emitter, and logs the number of effects every two seconds.
     void enableDebugDraw(bool enabled) { debugDrawEnabled = enabled; }
     void toggleDebugDraw() { enableDebugDraw(!debugDrawEnabled); }
-    /// A switch for a debug view that lists `activeEffects`; the game has none.
+    bool isDebugDrawEnabled() const { return debugDrawEnabled; }
+    /// Has the renderer list the effects on the screen.
     void enableDebugList(bool enabled) { debugListEnabled = enabled; }
     void toggleDebugList() { enableDebugList(!debugListEnabled); }
     bool isDebugListEnabled() const { return debugListEnabled; }

@@ -102,17 +102,19 @@ TEST_F(ShippedEffectsTest, TheCursorsOfTheLevelsMarkAMovingInputExactly) {
     }
 }
 
-TEST_F(ShippedEffectsTest, WhatPlaysUnderTheWhiteSkyShowsOnIt) {
+TEST_F(ShippedEffectsTest, WhatPlaysUnderTheWhiteAndTheYellowSkyShowsOnThem) {
     host::Prop target;
     target.setLocation(0.0, -300.0);
-    screen.device.setClearColor(kWhite);
     for (const std::string& path :
          shipped({"Alpha", "Scratch", "Bursts/Health", "Multiplier", "Tether/"})) {
         const EffectHandle effect =
             effects.CreateInfiniteDurationEffect(path, &target, Color{0.4, 0.4, 0.4});
         play(path.find("Ring/RingBuild") != path.npos ? 60 : 8);
-        const test::Picture picture = screen.capture();
-        EXPECT_LT(picture.count(kWhite, 0.1), picture.width() * picture.height() - 20) << path;
+        for (const Color sky : {kWhite, Color{0.9, 0.8, 0.01}}) {
+            screen.device.setClearColor(sky);
+            const test::Picture picture = screen.render();
+            EXPECT_LT(picture.count(sky, 0.1), picture.width() * picture.height() - 20) << path;
+        }
         effect->unload();
     }
 }
