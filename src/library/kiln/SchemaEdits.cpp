@@ -1,8 +1,7 @@
 #include <cmath>
 
-#include "library/kiln/ArrayType.h"
 #include "library/kiln/Editable.h"
-#include "library/kiln/Schema.h"
+#include "library/kiln/SchemaTypes.h"
 
 namespace lumenfold::CVKiln {
 namespace {
@@ -20,6 +19,15 @@ struct Place {
     }
 
     bool hasElement(int index) const { return index >= 1 && index <= data.table()->length(); }
+
+    /// Only an insert or a removal may change the length of a list, and a vector has no place
+    /// beyond its components.
+    bool accepts(const Value& field, const Value& value) const {
+        if (listSchema()) {
+            return hasElement(field.integerOr(0)) && !value.isAbsent();
+        }
+        return !dynamic_cast<const TupleType*>(schema) || schema->getFieldSchema(field) != nullptr;
+    }
 };
 
 Place walk(Place place, std::span<const Value> keys) {
@@ -73,11 +81,7 @@ bool Schema::modifyField(const Value& root, const Value& keyPath, const Value& v
     }
     const Value& field = keys.back();
     const Place container = walk({root, this}, keys.first(keys.size() - 1));
-    if (!container.data.isTable() || !isKey(field)) {
-        return false;
-    }
-    // Only an insert or a removal may change the length of a list.
-    if (container.listSchema() && (!container.hasElement(field.integerOr(0)) || value.isAbsent())) {
+    if (!container.data.isTable() || !isKey(field) || !container.accepts(field, value)) {
         return false;
     }
     container.data.set(field, value);

@@ -156,6 +156,7 @@ TEST_F(SchemaEditTest, AnEditThatDoesNotFitChangesNothing) {
         EXPECT_FALSE(schema->insertField(document, curvePath, index, 1));
         EXPECT_FALSE(schema->removeField(document, curvePath, index));
         EXPECT_FALSE(schema->modifyField(document, Value::list({"LIFETIME", index}), 1));
+        EXPECT_FALSE(schema->modifyField(document, Value::list({"OFFSET", index}), 1));
     }
     EXPECT_FALSE(schema->removeField(document, curvePath, 4));
     EXPECT_FALSE(schema->insertField(document, curvePath, 1, {}));
