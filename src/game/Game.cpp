@@ -10,7 +10,7 @@ namespace lumenfold {
 namespace {
 
 constexpr std::array<std::string_view, 5> kKnownBrands{"iOS", "Android", "OSX", "Linux", "Windows"};
-/// The first draws of a generator are the least random.
+/// The draws that start-up throws away. Every seeded run depends on their number.
 constexpr int kDiscardedDraws = 20;
 
 }  // namespace
@@ -139,8 +139,8 @@ void Game::Listen() {
     application.onFrame = [this](double seconds) { scene.effectsRuntime.update(seconds); };
     application.onBackButton = [this] { return OnBackButtonPressed(); };
     if (mHost.core.environment.osBrand == "iOS") {
-        application.onFinalize = [this] { mHost.core.log.write("TeardownGame"); };
-        application.onSessionStart = [this] { mHost.core.log.write("ResumeSession"); };
+        application.onFinalize = [this] { TeardownGame(); };
+        application.onSessionStart = [this] { ResumeSession(); };
         application.onSessionEnd = [this] { SuspendSession(); };
     }
 }
@@ -231,6 +231,14 @@ void Game::OnScreenResize(double width, double height) {
 bool Game::OnBackButtonPressed() {
     mIsBackPending = !mIsStarted;
     return mIsBackPending || rules.HandleBack();
+}
+
+void Game::ResumeSession() const {
+    mHost.core.log.write("ResumeSession");
+}
+
+void Game::TeardownGame() const {
+    mHost.core.log.write("TeardownGame");
 }
 
 void Game::SuspendSession() {

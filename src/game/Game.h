@@ -64,6 +64,8 @@ private:
     void LateInit();
     void OnScreenResize(double width, double height);
     bool OnBackButtonPressed();
+    void ResumeSession() const;
+    void TeardownGame() const;
     void SuspendSession();
 
     /// Until `LateInit` has returned there is no record to save, so a back press waits.

@@ -56,7 +56,7 @@ Result<> Driver::run(std::istream& script) {
             return Failure{fmt::format("line {}: {}: {}", number, line, failure.reason)};
         }
     }
-    return {};
+    return script.bad() ? Failure{"the script cannot be read"} : Result<>();
 }
 
 Session& Driver::session() {
@@ -146,7 +146,7 @@ void Driver::size(Arguments& arguments) {
     const host::PixelSize size{static_cast<int>(arguments.integer(0, kMaxWindowSize)),
                                static_cast<int>(arguments.integer(0, kMaxWindowSize))};
     if (mSession) {
-        mSession->display.resize(size);
+        mSession->resize(size);
     } else {
         mSetup.size = size;
     }
@@ -175,6 +175,9 @@ void Driver::button(Arguments& arguments) {
 
 void Driver::back(Arguments& /*arguments*/) {
     session().host.pressBack();
+    if (session().isClosed()) {
+        session().host.core.log.write("playtest: back has closed the game; the script ends here");
+    }
 }
 
 void Driver::key(Arguments& arguments) {
@@ -195,7 +198,9 @@ void Driver::choose(Arguments& arguments) {
     for (const bool isOnPage : {false, true}) {
         while (chooser.isOnPage(session()) == isOnPage) {
             if (session().clock.now() >= deadline) {
-                throw Failure{"the item could not be reached"};
+                throw Failure{isOnPage && session().game.constants.FirstTimePlay
+                                  ? "the menu hides that item while FirstTimePlay is set"
+                                  : "the item could not be reached"};
             }
             runPass(&chooser);
         }
@@ -220,6 +225,7 @@ void Driver::autoplay(Arguments& arguments) {
 }
 
 void Driver::runPasses(Arguments& arguments) {
+    session();
     for (long passes = arguments.integer(0, kMaxCount); passes > 0; --passes) {
         runPass(mPlayer.get());
     }

@@ -36,6 +36,14 @@ void Session::runPass() {
     ++mPassCount;
 }
 
+void Session::resize(host::PixelSize size) {
+    display.resize(size);
+    if (isStarted()) {
+        host.device.pollSize();
+        host.device.drawFrame(host.core.scheduler.elapsedTime());
+    }
+}
+
 void Session::runFrame() {
     const double seconds = host.core.frameLoop.waitForFrame();
     sound.update();

@@ -38,6 +38,8 @@ public:
 
     /// One frame, with the input as it stands.
     void runPass();
+    /// A game that has started follows at once and draws its frame again; no time passes.
+    void resize(host::PixelSize size);
     /// The frames since start-up.
     long passCount() const { return mPassCount; }
     /// The paths of the sound events started in the last pass, or since.

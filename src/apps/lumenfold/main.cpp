@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -41,6 +42,9 @@ void RunGame() {
 }  // namespace lumenfold
 
 int main() {
+    // A script's background job starts with SIGINT ignored, and the host takes over only those
+    // signals that nobody has touched.
+    std::signal(SIGINT, SIG_DFL);
     try {
         lumenfold::RunGame();
     } catch (const lumenfold::host::DisplayError& error) {

@@ -22,7 +22,7 @@ void DrawGameStateMenu(const Modules& game, host::Canvas& canvas) {
     game.hud.Draw(canvas);
 }
 
-void DrawGameStatePost(const Modules& game, host::Canvas& canvas) {
+void DrawPlayField(const Modules& game, host::Canvas& canvas) {
     game.patterns.DrawSlices(canvas);
     game.charges.DrawExtra(canvas);
     game.charges.DrawBeam(canvas);
@@ -30,10 +30,21 @@ void DrawGameStatePost(const Modules& game, host::Canvas& canvas) {
 }
 
 void DrawGameStateInGame(const Modules& game, host::Canvas& canvas) {
-    DrawGameStatePost(game, canvas);
+    DrawPlayField(game, canvas);
     game.ui.Draw(canvas);
     game.hud.Draw(canvas);
 }
+
+void DrawPagedScreen(const Modules& game, host::Canvas& canvas) {
+    game.charges.DrawBeamDisabled(canvas);
+}
+
+// The states that draw the same as another.
+constexpr auto DrawGameStateComplete = DrawGameStateInGame;
+constexpr auto DrawGameStatePost = DrawPlayField;
+constexpr auto DrawGameStateLeaderboardShowcase = DrawPagedScreen;
+constexpr auto DrawGameStateCredits = DrawPagedScreen;
+constexpr auto DrawGameStateHowToPlay = DrawPagedScreen;
 
 }  // namespace
 
@@ -44,14 +55,17 @@ void DrawGameState(const Modules& game, host::Canvas& canvas) {
         case GameStateMenu:
             return DrawGameStateMenu(game, canvas);
         case GameStateInGame:
-        case GameStateComplete:
             return DrawGameStateInGame(game, canvas);
+        case GameStateComplete:
+            return DrawGameStateComplete(game, canvas);
         case GameStatePost:
             return DrawGameStatePost(game, canvas);
         case GameStateLeaderboardShowcase:
+            return DrawGameStateLeaderboardShowcase(game, canvas);
         case GameStateCredits:
+            return DrawGameStateCredits(game, canvas);
         case GameStateHowToPlay:
-            return game.charges.DrawBeamDisabled(canvas);
+            return DrawGameStateHowToPlay(game, canvas);
         case GameStateTitle:
         case GameStatePreIntro:
         case GameStateLeaderboardEntry:

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/Constants.h"
 
 namespace lumenfold {
 
 /// How the lattices of the grid and the charge field divide the screen.
 struct Tiling {
+    /// Screen widths. Without a limit, a sliver of a window would ask for millions of cells.
+    static constexpr double kMaxHeight = 4.0;
+
     /// The cells across the screen.
     double tileSize;
     double spacing;
@@ -18,7 +23,7 @@ struct Tiling {
         const double tileSize = constants.VisualQuality == VisualQualityLevelUltra ? 64.0 : 28.0;
         const double spacing = constants.NativeScreenWidth / tileSize;
         return {tileSize, spacing, constants.NativeScreenWidth / spacing,
-                constants.NativeScreenHeight / spacing};
+                std::min(constants.NativeScreenHeight / spacing, kMaxHeight * tileSize)};
     }
 };
 

@@ -20,8 +20,8 @@ TEST(Driver, ABadCommandFailsWithItsLine) {
 TEST(Driver, PrintsStatesAndWritesPicturesAndSound) {
     const test::TempFolder folder;
     test::Playtest game;
-    ASSERT_TRUE(game.run("size 800 450 \n record " + folder.path() +
-                         "/a.wav \n run 30 \n state \n" + "shot " + folder.path() + "/a.png"));
+    ASSERT_TRUE(game.run("record " + folder.path() + "/a.wav \n run 30 \n size 800 450 \n" +
+                         "state \n shot " + folder.path() + "/a.png"));
 
     const auto state = playtest::Json::parse(game.output());
     EXPECT_EQ(state["pass"], 30);

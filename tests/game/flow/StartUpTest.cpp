@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/audio/EventSystem.h"
+#include "playtest/Names.h"
 #include "support/playtest/Playtest.h"
 
 namespace lumenfold {
@@ -93,6 +94,18 @@ TEST(StartUp, TheEndOfAPhoneSessionPausesPlayAndItsMusic) {
     EXPECT_EQ(game["mPaused"], true);
     EXPECT_TRUE(game.session().sound.events().queue().isPaused());
     EXPECT_FALSE(game.game().rules.Controls().Inputs()[0].IsTouched());
+}
+
+TEST(StartUp, AnyStateCanFollowAnyOther) {
+    test::Playtest game;
+    for (const std::string_view from : playtest::kGameStateNames) {
+        for (const std::string_view to : playtest::kGameStateNames) {
+            for (const std::string_view state : {from, to}) {
+                ASSERT_TRUE(game.run("set DesiredGameState " + std::string(state) + "\n run 1"));
+                ASSERT_EQ(game["GameState"], state) << from << " to " << to;
+            }
+        }
+    }
 }
 
 TEST(StartUp, TheSameSeedAndScriptGiveTheSameRunAlsoAsASecondGame) {

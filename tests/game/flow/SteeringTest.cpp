@@ -26,18 +26,8 @@ TEST_F(SteeringTest, AHeldStickHasASpeedLimitAndAFreshOneJumps) {
 }
 
 TEST_F(SteeringTest, InAPointLevelTheSticksPushCursorsAndTheCameraSwingsAway) {
-    ASSERT_TRUE(game.startLevel(Constants::PointHorizLevel - 1));
-    ASSERT_TRUE(game.run(R"(
-        set AllowSkipAllLevels on
-        back
-        run 35
-        button U down
-        run 1
-        button U up
-        stick 1 1 0
-        stick 2 1 0
-        run 240
-    )"));
+    ASSERT_TRUE(game.skipToLevel(Constants::PointHorizLevel));
+    ASSERT_TRUE(game.run("stick 1 1 0 \n stick 2 1 0 \n run 240"));
     const double distance = game.game().scene.renderer.mGameCameraZDistance;
     EXPECT_EQ(firstInput().mX, game.game().constants.ValidDrawHalfWidth);
     EXPECT_NEAR(camera().x, -0.5 * distance, 1e-6);
@@ -47,7 +37,7 @@ TEST_F(SteeringTest, InAPointLevelTheSticksPushCursorsAndTheCameraSwingsAway) {
 }
 
 TEST_F(SteeringTest, APagedScreenMovesTheCameraInAndBackOut) {
-    ASSERT_TRUE(game.run("choose options \n choose credits"));
+    ASSERT_TRUE(game.run("choose credits"));
     const double distance = game.game().scene.renderer.mGameCameraZDistance;
     EXPECT_NEAR(camera().z, distance * (1.0 - 2.0 / 30.0), 1e-6);
 

@@ -38,17 +38,8 @@ TEST(WholeGame, HoldNotesAreHeldAndSlicesCutByAThrow) {
          "until texts flick 30 \n until sounds Zelkan/SFX/Slice 30"}};
     for (const auto& [level, lesson] : lessons) {
         test::Playtest game;
-        ASSERT_TRUE(game.startLevel(level - 1));
-        EXPECT_TRUE(game.run(R"(
-            set AllowSkipAllLevels on
-            back
-            run 35
-            button U down
-            run 1
-            button U up
-            run 1
-            autoplay on
-        )" + std::string(lesson)));
+        ASSERT_TRUE(game.skipToLevel(level));
+        EXPECT_TRUE(game.run("autoplay on \n" + std::string(lesson)));
     }
 }
 

@@ -38,10 +38,13 @@ void MenuChooser::act(Session& session) {
     auto& sticks = session.host.input.pad.sticks;
     sticks = {Vec2{-1.0, 0.0}, Vec2{1.0, 0.0}};
 
+    const MenuSelection wayToPage =
+        mItem.page == mMenuDepthOptions ? mMenuSelectionOptions : mMenuSelectionMenu;
     const std::span<const Bit> notes = session.game.play.patterns.Bits();
-    const Bit& note = notes[static_cast<int>(mItem.selection) - 1];
+    const Bit& note = notes[static_cast<int>(isOnPage(session) ? mItem.selection : wayToPage) - 1];
     const Vec2 point = note.StartPos() / session.game.constants.GameRingRadius;
-    if (!isOnPage(session) || !note.IsEnabled() || Math::length(point) >= 1.0) {
+    if (session.game.constants.GameState != GameStateMenu || !note.IsEnabled() ||
+        Math::length(point) >= 1.0) {
         return;
     }
     const Vec2 direction = clearestDirection(note, notes);

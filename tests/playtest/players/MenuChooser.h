@@ -6,7 +6,7 @@
 namespace lumenfold::playtest {
 
 /// Holds the beam on one item of the menu. Before the menu it holds the sticks apart, which leads
-/// there.
+/// there, and on the other page it holds the item that turns the page.
 class MenuChooser final : public Player {
 public:
     explicit MenuChooser(const MenuItem& item) : mItem(item) {}

@@ -39,6 +39,19 @@ testing::AssertionResult Playtest::startLevel(int level) {
                            level));
 }
 
+testing::AssertionResult Playtest::skipToLevel(int level) {
+    const testing::AssertionResult started = startLevel(level - 1);
+    return !started ? started : run(R"(
+        set AllowSkipAllLevels on
+        back
+        run 35
+        button U down
+        run 1
+        button U up
+        run 1
+    )");
+}
+
 playtest::Json Playtest::operator[](std::string_view field) {
     const playtest::StateField* found = playtest::findStateField(field);
     if (found == nullptr) {

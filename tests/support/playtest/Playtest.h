@@ -22,6 +22,9 @@ public:
     testing::AssertionResult run(std::string_view script);
     /// Goes from start-up to the first pass of a story game at `level`, holding both sticks.
     testing::AssertionResult startLevel(int level);
+    /// Like `startLevel`, but by a skip from the level before, so that the level opens with its own
+    /// patterns rather than those with which every game begins.
+    testing::AssertionResult skipToLevel(int level);
 
     playtest::Session& session() { return mDriver.session(); }
     Game& game() { return session().game; }

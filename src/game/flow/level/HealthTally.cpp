@@ -10,8 +10,8 @@ namespace lumenfold {
 namespace {
 
 /// The seconds of a step that shows a caption, and of one that shows a figure.
-constexpr double kSleepDuration = 0.5;
-constexpr double kBreakDuration = 1.0;
+constexpr double kHealthStateSleepDuration = 0.5;
+constexpr double kHealthStateBreakDuration = 1.0;
 /// Longer than the game can take to leave play.
 constexpr double kNever = 999.0;
 
@@ -68,27 +68,27 @@ double HealthTally::PerformStep() {
                 mHealthStatePatternCount > 0
                     ? static_cast<double>(mHealthStatePerfectCount) / mHealthStatePatternCount
                     : 0.0;
-            mHud.ShowTrackCompleteText(kBreakDuration);
-            return kBreakDuration;
+            mHud.ShowTrackCompleteText(kHealthStateBreakDuration);
+            return kHealthStateBreakDuration;
         case mHealthStatePatterns:
             mHud.ShowPatternCountText(rest);
-            return kSleepDuration;
+            return kHealthStateSleepDuration;
         case mHealthStateNumPatterns:
             mHud.ShowPatternCount(mHealthStatePatternCount, rest);
-            return kBreakDuration;
+            return kHealthStateBreakDuration;
         case mHealthStatePerfect:
             mHud.ShowPerfectCountText(rest);
-            return kSleepDuration;
+            return kHealthStateSleepDuration;
         case mHealthStateNumPerfect:
             mHud.ShowPerfectCount(mHealthStatePerfectCount, rest);
-            return kBreakDuration;
+            return kHealthStateBreakDuration;
         case mHealthStatePercent:
             mHud.ShowPercent(mPerfectRatio, rest);
             mHud.ShowStarsBad();
-            return kBreakDuration;
+            return kHealthStateBreakDuration;
         case mHealthStateHealthUp:
             GrantAward();
-            return 2.0 * kBreakDuration;
+            return 2.0 * kHealthStateBreakDuration;
     }
     return 0.0;
 }

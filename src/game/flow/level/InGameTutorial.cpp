@@ -15,8 +15,8 @@
 namespace lumenfold {
 namespace {
 
-constexpr double kTransitionDuration = 0.125;
-constexpr double kWaitDuration = 2.5;
+constexpr double kTutorialStateTransitionDuration = 0.125;
+constexpr double kTutorialStateWaitDuration = 2.5;
 /// The flick's label stays until the player has thrown.
 constexpr double kUntilCleared = 999999.0;
 /// The boxes are cleared before the label is opened, so it gets the first.
@@ -38,7 +38,7 @@ constexpr std::array kLabels{
 
 void InGameTutorial::InitInGameTutorial(TutorialType type) {
     mTutorialType = type;
-    EnterPhase(mTutorialStateEnterTutorial, kTransitionDuration);
+    EnterPhase(mTutorialStateEnterTutorial, kTutorialStateTransitionDuration);
 
     mGame.hud.ClearTutorialText();
     if (const auto* label = std::ranges::find(kLabels, type, &Label::type);
@@ -82,11 +82,12 @@ void InGameTutorial::EnterPhase(TutorialState phase, double seconds) {
 }
 
 void InGameTutorial::UpdateEnter() {
-    Unfold(1.0 - mTutorialStateTimer / kTransitionDuration);
+    Unfold(1.0 - mTutorialStateTimer / kTutorialStateTransitionDuration);
     if (mTutorialStateTimer <= 0.0) {
-        EnterPhase(mTutorialStateWaitTutorial, kWaitDuration);
+        EnterPhase(mTutorialStateWaitTutorial, kTutorialStateWaitDuration);
         const bool waitsForThrow = mTutorialType == mTutorialTypeThrow;
-        mGame.hud.ShowTutorialText(kLabelBox, waitsForThrow ? kUntilCleared : kWaitDuration);
+        mGame.hud.ShowTutorialText(kLabelBox,
+                                   waitsForThrow ? kUntilCleared : kTutorialStateWaitDuration);
     }
 }
 
@@ -94,16 +95,16 @@ void InGameTutorial::UpdateWait() {
     mGame.hud.UpdateTutorialDrawRatio(kLabelBox, 1.0, GetInGameTutorialSource());
     if (mTutorialType != mTutorialTypeThrow) {
         if (mTutorialStateTimer <= 0.0) {
-            EnterPhase(mTutorialStateExitTutorial, kTransitionDuration);
+            EnterPhase(mTutorialStateExitTutorial, kTutorialStateTransitionDuration);
         }
     } else if (mGame.charges.AreAnyChargesThrown()) {
         mGame.text.ClearAll();
-        EnterPhase(mTutorialStateExitTutorial, kTransitionDuration);
+        EnterPhase(mTutorialStateExitTutorial, kTutorialStateTransitionDuration);
     }
 }
 
 void InGameTutorial::UpdateExit() {
-    Unfold(mTutorialStateTimer / kTransitionDuration);
+    Unfold(mTutorialStateTimer / kTutorialStateTransitionDuration);
     if (mTutorialStateTimer <= 0.0) {
         Reset();
     }
