@@ -49,13 +49,14 @@ public:
                 tryChordsThrough(target, std::remainder(across - mBeam.middle(), Math::pi), cost);
             }
         }
-        for (int i = 0; i <= kTurnsTried; ++i) {
-            const double turn = Math::pi * i / kTurnsTried;
-            if (cost + turn / mThumbSpeed >= mBestCost) {
-                return;
-            }
-            tryChordsThrough(target, turn, cost);
-            tryChordsThrough(target, -turn, cost);
+        tryChordsThrough(target, 0.0, cost);
+        // The angles are fixed on the screen, so that a goal is still on offer half-way there.
+        constexpr double kTurnStep = Math::pi / kTurnsTried;
+        const double toNearest = -std::remainder(mBeam.middle(), kTurnStep);
+        for (int i = 0; i <= kTurnsTried && cost + (i - 1) * kTurnStep / mThumbSpeed < mBestCost;
+             ++i) {
+            tryChordsThrough(target, toNearest + i * kTurnStep, cost);
+            tryChordsThrough(target, toNearest - i * kTurnStep, cost);
         }
     }
 
