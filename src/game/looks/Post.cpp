@@ -11,6 +11,9 @@
 
 namespace lumenfold {
 
+Post::Post(const Dependencies& dependencies)
+    : filters(*this, dependencies.scene.renderer, dependencies.constants), mUses(dependencies) {}
+
 void Post::Init() {
     if (!mUses.constants.UsePostEffects) {
         return;

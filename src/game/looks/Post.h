@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "game/looks/filters/CompositeFilters.h"
+#include "game/looks/filters/Filters.h"
 #include "game/looks/post/PostPools.h"
 #include "game/looks/post/PostTextures.h"
 #include "game/looks/post/ScreenQuad.h"
@@ -36,7 +38,7 @@ public:
 
     using UpdateCallback = std::function<void(Post&)>;
 
-    explicit Post(const Dependencies& dependencies) : mUses(dependencies) {}
+    explicit Post(const Dependencies& dependencies);
 
     void Init();
     void Preload() { mTextures.Preload(mUses.graphics); }
@@ -71,6 +73,10 @@ public:
 
     /// Absent before `Init`, and without `UsePostEffects`.
     std::optional<ScreenQuad> rScreen;
+
+    /// The filter library, which builds chains from the pools.
+    Filters filters;
+    CompositeFilters composites{*this, mTextures};
 
 private:
     void Show(std::string_view logText, const BufferPool& pool, int index);

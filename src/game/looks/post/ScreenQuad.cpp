@@ -11,6 +11,8 @@ ScreenQuad::ScreenQuad(host::Device& device, Stage& stage)
       mDevice(device),
       mStage(stage),
       mQuad({stage.mTrueScreenWidth, stage.mTrueScreenHeight}) {
+    // Drawing into a buffer has multiplied its colours by their alpha already.
+    mQuad.prop.setBlendMode(host::kBlendPremultiplied);
     layer.insertProp(mQuad.prop);
     enableFullScreenEffects(false);
 }
