@@ -28,7 +28,8 @@ Game::Game(host::Host& host, Services services)
              .log = host.core.log,
              .random = host.core.random,
              .eventSystem = services.sound,
-             .audioFolder = library.file.getAudioPath("")}),
+             .audioFolder = library.file.getAudioPath(""),
+ .showDebugValue = [this](auto key, double value) { debug.ShowValue(key, value); }}),
       scene({.core = host.core,
              .device = host.device,
              .graphics = library.graphics,
@@ -64,12 +65,14 @@ Game::Game(host::Host& host, Services services)
              .constants = constants,
              .scene = scene,
              .play = play}),
+      debug({.core = host.core, .device = host.device, .keyboard = host.input.keyboard, .graphics = library.graphics, .constants = constants, .scene = scene, .score = play.score, .looks = looks}),
       rules({.core = host.core,
              .graphics = library.graphics,
              .zel = zel,
              .scene = scene,
              .modules = FlowModules()}) {
     CVCommon::Geo::installLoader(library);
+    looks.post.showDebugValue = [this](auto key, double value) { debug.ShowValue(key, value); };
 }
 
 Game::~Game() {
@@ -88,6 +91,9 @@ void Game::InitGame() {
         {.osBrand = core.environment.osBrand,
          .isDevBuild = native::CVZel::IsDevBuild(),
          .setEngineStep = [&loop = core.frameLoop](double step) { loop.setStep(step); }});
+    if (constants.ShowFullProfilingInfo) {
+        debug.objectReports.EnableHistogram();
+    }
     Listen();
     scene.renderer.PreInit();
     mStartUpThread = core.scheduler.start(DelayInit());
@@ -115,6 +121,7 @@ Modules Game::FlowModules() {
         .achievements = records,
         .post = looks.post,
         .looks = looks.manager,
+        .debug = debug,
     };
 }
 
@@ -158,6 +165,7 @@ host::Task Game::DelayInit() {
 void Game::LateInit() {
     host::Core& core = mHost.core;
     core.log.write("initializing systems");
+    debug.androidDevices.Init();
     records.leaderboard.Init();
     constants.DesiredVisualQuality = VisualQualityLevelLow;
     audio.Init();

@@ -2,6 +2,7 @@
 
 #include "game/Constants.h"
 #include "game/flow/GameRules.h"
+#include "game/flow/debug/DebugAids.h"
 #include "game/looks/Looks.h"
 #include "game/music/AudioManager.h"
 #include "game/play/Play.h"
@@ -54,6 +55,7 @@ public:
     Records records;
     Play play;
     Looks looks;
+    DebugAids debug;
     GameRules rules;
 
 private:

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "game/Constants.h"
+#include "game/flow/debug/DebugAids.h"
 #include "game/flow/DrawLists.h"
 #include "game/looks/Post.h"
 #include "game/music/AudioManager.h"
@@ -51,6 +54,9 @@ void GameRules::PostSystemInit() {
     Renderer& renderer = mScene.renderer;
     VisualQualityChange();
     mLetterbox.emplace(mGame.constants, mGraphics, *renderer.mLetterboxLayer);
+    if (mGame.constants.ShowDebugInfo) {
+        mGame.debug.CreateDisplay();
+    }
     mTitleScreen.emplace(TitleScreen::Dependencies{.constants = mGame.constants,
                                                    .graphics = mGraphics,
                                                    .renderer = renderer,
@@ -64,13 +70,18 @@ void GameRules::PostSystemInit() {
     renderer.SetDrawCallbacks({
         .game = [this](host::Canvas& canvas) { DrawGameState(mGame, canvas); },
         .score = [this](host::Canvas& canvas) { mGame.score.Draw(canvas); },
+        .debug = [this](host::Canvas&) { DrawDebugDisplay(); },
     });
 }
 
 void GameRules::OnScreenResize(double width, double height) {
+    if (auto& display = mGame.debug.g_DebugDisplay) {
+        display->OnScreenResize(width, height);
+    }
     mLetterbox->OnScreenResize(width, height);
     mTitleScreen->OnScreenResize();
     mCamera.OnScreenResize();
+    mGame.debug.ShowValue("RES", fmt::format("{}x{}", width, height));
 }
 
 void GameRules::VisualQualityChange() {
@@ -135,6 +146,7 @@ void GameRules::FinishPass() {
         const host::Profiler::Scope scope(mCore.profiler, "Post");
         mGame.post.Update();
     }
+    mGame.debug.keys.PostDebugInput(mStates->InGame().Levels());
     mCamera.UpdateScreenTilt(mControls.Inputs(), mStates->InGame().Tutorial().IsRunning());
     mMusicFilters.UpdateDSPValues(mGame.constants.FrameStep);
     mGame.hud.Update(mControls.Buttons());
@@ -156,6 +168,12 @@ void GameRules::UpdateAmbientLayers() {
     mScene.audioRing.Update();
     mScene.grid.Update();
     mScene.wind.Update();
+}
+
+void GameRules::DrawDebugDisplay() const {
+    if (auto& display = mGame.debug.g_DebugDisplay) {
+        display->Draw();
+    }
 }
 
 }  // namespace lumenfold

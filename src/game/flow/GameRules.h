@@ -59,6 +59,7 @@ private:
     void BeginPass();
     void FinishPass();
     void UpdateAmbientLayers();
+    void DrawDebugDisplay() const;
 
     host::Core& mCore;
     CVCommon::Graphics& mGraphics;

@@ -1,6 +1,7 @@
 // The leave and enter steps of the game states.
 
 #include "game/Constants.h"
+#include "game/flow/debug/DebugAids.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/camera/CameraRig.h"
 #include "game/flow/input/Input.h"
@@ -99,6 +100,7 @@ void GameStateMachine::Leave(GameStateId state) {
             LeaveZoomedScreen();
             break;
         case GameStatePerformanceTest:
+            mGame.debug.performanceTest.Stop();
             break;
     }
 }
@@ -160,6 +162,7 @@ void GameStateMachine::Enter(GameStateId state) {
             EnterPagedScreen(state);
             break;
         case GameStatePerformanceTest:
+            mGame.debug.performanceTest.Start();
             break;
     }
 }

@@ -1,6 +1,7 @@
 // One pass of each game state.
 
 #include "game/Constants.h"
+#include "game/flow/debug/DebugAids.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/input/GameControls.h"
 #include "game/play/Play.h"
@@ -38,7 +39,7 @@ void GameStateMachine::Update() {
         case GameStateHowToPlay:
             return UpdateGameStateHowToPlay();
         case GameStatePerformanceTest:
-            return;
+            return mGame.debug.performanceTest.Update();
     }
 }
 

@@ -6,6 +6,7 @@ class AudioManager;
 class ChargeManager;
 class ColorManager;
 class Credits;
+class DebugAids;
 class GameRing;
 class HUD;
 class HowToPlay;
@@ -50,6 +51,8 @@ struct Modules {
 
     Post& post;
     PostManager& looks;
+
+    DebugAids& debug;
 };
 
 }  // namespace lumenfold

@@ -19,6 +19,7 @@ Looks::Looks(const Dependencies& uses)
                .post = post,
                .score = uses.play.score,
                .inputVisuals = uses.play.inputVisuals},
-              uses.core.random) {}
+              uses.core.random),
+      debugViews(uses.core.log, post, uses.scene) {}
 
 }  // namespace lumenfold

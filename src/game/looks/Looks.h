@@ -2,6 +2,7 @@
 
 #include "game/looks/Post.h"
 #include "game/looks/PostManager.h"
+#include "game/looks/views/PostDebug.h"
 
 namespace lumenfold {
 
@@ -30,6 +31,7 @@ struct Looks {
 
     Post post;
     PostManager manager;
+    PostDebug debugViews;
 };
 
 }  // namespace lumenfold

@@ -44,4 +44,10 @@ void Chains::AddRemap(const Trails& trails, const FilterOutput& remap, const Fil
     filters.CombineFilter(remap, scene, out, kBLEND_ADD, kWhite);
 }
 
+void Chains::Show(const FilterInput& buffer) {
+    if (buffer && mPost.rScreen) {
+        mPost.rScreen->setInBuffer(buffer);
+    }
+}
+
 }  // namespace lumenfold

@@ -8,7 +8,7 @@ class Post;
 struct Stage;
 
 /// The chains that both the debug views and the performance test build, each on buffers of its own
-/// choice. They clear nothing and show nothing, and any buffer may be missing.
+/// choice. They clear nothing, and any buffer may be missing.
 class Chains {
 public:
     /// What a chain of trails works in.
@@ -32,6 +32,9 @@ public:
     /// The foreground, and a glow that spreads from it in the colours of the gradient.
     void AddRemap(const Trails& trails, const FilterOutput& remap, const FilterInput& gradient,
                   double scrollRate, const FilterOutput& out);
+
+    /// The last step of a chain. A missing buffer leaves the screen with what it shows.
+    void Show(const FilterInput& buffer);
 
     /// What is left of a flowing trail after one frame.
     static constexpr Color kFlowFade{0.99, 0.94, 0.94, 1.0};

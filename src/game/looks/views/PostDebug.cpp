@@ -21,24 +21,24 @@ PostDebug::PostDebug(const Log& log, Post& post, Scene& scene)
 
 void PostDebug::ShowGame() {
     mPost.ClearFilters();
-    Show(mStage.mGameBuffer);
+    mChains.Show(mStage.mGameBuffer);
 }
 
 void PostDebug::ShowUI() {
     mPost.ClearFilters();
-    Show(mStage.mUIBuffer);
+    mChains.Show(mStage.mUIBuffer);
 }
 
 void PostDebug::ShowBackground() {
     mLog.write("Show Background");
     mPost.ClearFilters();
-    Show(mStage.mBackgroundBuffer);
+    mChains.Show(mStage.mBackgroundBuffer);
 }
 
 void PostDebug::BasicComp() {
     const FilterOutput result = Begin("Show Basic Comp");
     mFilters.GenerateBasicCompFilter(result);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowFXAA() {
@@ -46,7 +46,7 @@ void PostDebug::ShowFXAA() {
     const FilterOutput antiAliased = TakeBuffer();
     mFilters.GenerateBasicCompFilter(result);
     mFilters.FXAAFilter(result, antiAliased);
-    Show(antiAliased);
+    mChains.Show(antiAliased);
 }
 
 void PostDebug::ShowBlur() {
@@ -55,7 +55,7 @@ void PostDebug::ShowBlur() {
     mFilters.SuperBlurFilter(scene, result, 0.002, kBLEND_ADD);
     mFilters.BlitFilter(mStage.mUIBuffer, result, kBLEND_ALPHA);
     mFilters.BlitFilter(mStage.mGameBuffer, result, kBLEND_ALPHA);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowEnergyRipple() {
@@ -63,7 +63,7 @@ void PostDebug::ShowEnergyRipple() {
     const FilterOutput scene = ComposeScene();
     mFilters.BlitFilter(scene, result, kBLEND_ADD, kWhite);
     mFilters.EnergyRippleFilter(scene, result, 1.0, kBLEND_ADD, kWhite);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowTVNoise() {
@@ -71,7 +71,7 @@ void PostDebug::ShowTVNoise() {
     const FilterOutput scene = ComposeScene();
     mFilters.BlitFilter(scene, result, kBLEND_ADD, kWhite);
     mFilters.TVNoiseFilter(scene, result, 50.0, kBLEND_ADD, kWhite);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowDirectionalBlur() {
@@ -80,7 +80,7 @@ void PostDebug::ShowDirectionalBlur() {
     mFilters.DirectionalBlurFilter(scene, result, {0.01, 0.01}, kBLEND_ADD, kWhite);
     mFilters.DirectionalBlurFilter(scene, result, {0.01, -0.01}, kBLEND_ADD, kWhite);
     mFilters.BlitFilter(scene, result, kBLEND_ADD);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowCrossBlur() {
@@ -102,13 +102,13 @@ void PostDebug::ShowCrossBlur() {
     mFilters.BlitFilter(mStage.mGameBuffer, result, kBLEND_ALPHA);
     mFilters.BlitFilter(scratch, result, kBLEND_ADD, kDoubled);
     mFilters.BlitFilter(particle, result, kBLEND_ADD);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowEdges() {
     const FilterOutput result = Begin("Show Edges");
     mChains.AddEdges(TakeBuffer(), result);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowAccum() {
@@ -118,7 +118,7 @@ void PostDebug::ShowAccum() {
     mFilters.AccumFilter(mStage.mGameBuffer, accumulation, scratch, kShortFade);
     mFilters.BlitFilter(scratch, accumulation);
     mFilters.BlitFilter(scratch, result);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowBlurredAccum() {
@@ -132,7 +132,7 @@ void PostDebug::ShowBlurredAccum() {
     mFilters.AccumFilter(scene, accumulation, scratch, kShortFade);
     mFilters.BlurFilter(scratch, accumulation, 0.005, kBLEND_ALPHA, Color{0.9, 0.7, 0.7, 1.0});
     mFilters.BlitFilter(scratch, result);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowAccumWithEdges(bool blurFirst) {
@@ -147,7 +147,7 @@ void PostDebug::ShowAccumWithEdges(bool blurFirst) {
         mFilters.EdgeFilter(scratch, result, 1.0);
         mFilters.EdgeFilter(scene, result, 1.0, kBLEND_ADD);
     }
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowWideAccumBlur() {
@@ -155,7 +155,7 @@ void PostDebug::ShowWideAccumBlur() {
     const auto [accumulation, scratch, scene] = BeginLongTrails();
     mFilters.BlurFilter(scratch, accumulation, kLongTrailBlur, kBLEND_ALPHA, kWhite);
     mFilters.CombineFilter(scene, accumulation, result, kBLEND_ADD, kWhite);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowAccumFlow() {
@@ -163,7 +163,7 @@ void PostDebug::ShowAccumFlow() {
     BlackenBackground();
     const Chains::Trails trails{.accumulation = TakeAccumulation(), .scratch = TakeBuffer(), .scene = TakeBuffer()};
     mChains.AddFlow(mStage.mUIBuffer, trails, result);
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowAccumFlowWithEdges(bool blurFirst) {
@@ -184,7 +184,7 @@ void PostDebug::ShowAccumFlowWithEdges(bool blurFirst) {
         mFilters.EdgeFilter(scratch2, result, 1.0, kBLEND_ADD, kWhite);
     }
     mFilters.EdgeFilter(scene, result, 1.0, kBLEND_ADD, Color{2.0, 0.8, 0.2, 1.0});
-    Show(result);
+    mChains.Show(result);
 }
 
 void PostDebug::ShowBlurredRemap(double scrollRate, int gradientChoice, bool edges) {
@@ -198,7 +198,7 @@ void PostDebug::ShowBlurredRemap(double scrollRate, int gradientChoice, bool edg
     if (edges) {
         mFilters.EdgeFilter(scratch2, result, 1.0, kBLEND_ADD, kWhite);
     }
-    Show(edges ? result : scratch2);
+    mChains.Show(edges ? result : scratch2);
 }
 
 FilterOutput PostDebug::Begin(std::string_view logLine) {
@@ -261,12 +261,6 @@ FilterInput PostDebug::Gradient(int choice) const {
             return textures.rGradientTextureB;
         default:
             return nullptr;
-    }
-}
-
-void PostDebug::Show(const FilterInput& buffer) {
-    if (mPost.rScreen) {
-        mPost.rScreen->setInBuffer(buffer);
     }
 }
 

@@ -52,7 +52,6 @@ private:
     Chains::Trails BeginLongTrails();
     void DrawStarsInto(const FilterOutput& buffer);
     FilterInput Gradient(int choice) const;
-    void Show(const FilterInput& buffer);
 
     const Log& mLog;
     Post& mPost;
