@@ -5,8 +5,8 @@
 #include <fmt/core.h>
 
 #include "game/Constants.h"
-#include "game/flow/debug/DebugAids.h"
 #include "game/flow/DrawLists.h"
+#include "game/flow/debug/DebugAids.h"
 #include "game/looks/Post.h"
 #include "game/music/AudioManager.h"
 #include "game/play/ring/GameRing.h"

@@ -1,9 +1,9 @@
 // The leave and enter steps of the game states.
 
 #include "game/Constants.h"
-#include "game/flow/debug/DebugAids.h"
 #include "game/flow/GameStateMachine.h"
 #include "game/flow/camera/CameraRig.h"
+#include "game/flow/debug/DebugAids.h"
 #include "game/flow/input/Input.h"
 #include "game/looks/PostManager.h"
 #include "game/music/AudioManager.h"

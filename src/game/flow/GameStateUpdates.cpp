@@ -1,8 +1,8 @@
 // One pass of each game state.
 
 #include "game/Constants.h"
-#include "game/flow/debug/DebugAids.h"
 #include "game/flow/GameStateMachine.h"
+#include "game/flow/debug/DebugAids.h"
 #include "game/flow/input/GameControls.h"
 #include "game/play/Play.h"
 #include "game/records/Leaderboard.h"

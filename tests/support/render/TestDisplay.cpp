@@ -1,5 +1,8 @@
 #include "support/render/TestDisplay.h"
 
+#include <epoxy/gl.h>
+#include <fmt/core.h>
+
 namespace lumenfold::test {
 
 TestDisplay::TestDisplay(host::Core& core, host::PixelSize size)
@@ -21,11 +24,7 @@ Picture TestDisplay::render() {
 }
 
 Picture TestDisplay::capture() {
-    Result<host::Image> image = device.capture();
-    if (!image) {
-        throw host::DisplayError(image.reason());
-    }
-    return Picture(std::move(*image));
+    return capturePicture(device);
 }
 
 void TestDisplay::resize(host::PixelSize size) {
@@ -55,6 +54,17 @@ std::shared_ptr<host::Texture> makeTexture(const Picture& picture) {
     auto texture = std::make_shared<host::Texture>();
     texture->setImage(picture.image());
     return texture;
+}
+
+Picture capturePicture(host::Device& device) {
+    Result<host::Image> image = device.capture();
+    if (!image) {
+        throw host::DisplayError(image.reason());
+    }
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR) {
+        throw host::DisplayError(fmt::format("OpenGL error {:#x}", error));
+    }
+    return Picture(std::move(*image));
 }
 
 }  // namespace lumenfold::test

@@ -41,6 +41,9 @@ private:
     void fitView();
 };
 
+/// Rasterises the frame built last. Throws `host::DisplayError`, also if OpenGL has met an error.
+Picture capturePicture(host::Device& device);
+
 std::shared_ptr<host::Texture> makeTexture(const Picture& picture);
 
 }  // namespace lumenfold::test

@@ -32,7 +32,8 @@ constexpr int kDrawsPerHistogram = 300;
 
 }  // namespace
 
-DebugDisplay::DebugDisplay(const Dependencies& uses, const host::Viewport& viewport, const host::Camera& camera)
+DebugDisplay::DebugDisplay(const Dependencies& uses, const host::Viewport& viewport,
+                           const host::Camera& camera)
     : mUses(uses) {
     if (!uses.constants.UsePostEffects) {
         mOwnLayer.emplace("DebugDisplay");
@@ -72,7 +73,8 @@ void DebugDisplay::Draw() {
     const auto end = std::back_inserter(mLine);
     for (const Entry& entry : mValues) {
         if (entry.key == kFrameRateKey) {
-            fmt::format_to(end, "{}: {:.2f} ", entry.key, Math::round(mUses.core.frameLoop.frameRate(), 2));
+            fmt::format_to(end, "{}: {:.2f} ", entry.key,
+                           Math::round(mUses.core.frameLoop.frameRate(), 2));
         } else {
             fmt::format_to(end, "{}: {} ", entry.key, entry.value);
         }
@@ -89,7 +91,8 @@ void DebugDisplay::OnScreenResize(double width, double height) {
     mText.setLocation(corner.x + kTextInset, textY, 0.0);
     if (mReport) {
         mReport->box.setLocation(corner.x, corner.y, 0.0);
-        mReport->box.setRect({0.0, kReportTop, mUses.constants.ValidDrawWidth, mUses.constants.ValidDrawHeight});
+        mReport->box.setRect(
+            {0.0, kReportTop, mUses.constants.ValidDrawWidth, mUses.constants.ValidDrawHeight});
     }
 }
 
@@ -118,7 +121,8 @@ void DebugDisplay::AddText(host::Layer& layer, host::TextBox& box, double size) 
 
 void DebugDisplay::AddReport(host::Layer& layer) {
     using enum ProfilingReport::Detail;
-    mReport.emplace(mUses.constants.ShowFullProfilingInfo ? Full : Graphics, mUses.core.profiler, mUses.device);
+    mReport.emplace(mUses.constants.ShowFullProfilingInfo ? Full : Graphics, mUses.core.profiler,
+                    mUses.device);
     // `Draw` comes in the midst of the game layer, when the device knows only half of the frame.
     // This prop's turn comes in the last pass.
     mFrameEndDeck.callback = [this](host::Canvas&) { OnFrameEnd(); };

@@ -37,7 +37,8 @@ public:
 
     /// It lies in the overlay of post-processing. Only where there is none does it become a pass of
     /// its own, through the viewport and the camera.
-    DebugDisplay(const Dependencies& uses, const host::Viewport& viewport, const host::Camera& camera);
+    DebugDisplay(const Dependencies& uses, const host::Viewport& viewport,
+                 const host::Camera& camera);
 
     /// A new key goes to the end of the bar, and a known one keeps its place.
     void SetValue(std::string_view key, std::string_view value);

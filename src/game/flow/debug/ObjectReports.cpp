@@ -48,7 +48,8 @@ void ObjectReports::WriteMetrics(int minimumCount) {
         const int first = mFirstMetricsCounts.try_emplace(type, count).first->second;
         const int change = isFirstReport ? 0 : count - mPreviousMetricsCounts[type];
         if (count >= minimumCount) {
-            mLog.write(fmt::format("   - type {}: {} {} ( initial={} )", type, count, ChangeMark(change), first));
+            mLog.write(fmt::format("   - type {}: {} {} ( initial={} )", type, count,
+                                   ChangeMark(change), first));
         }
     }
     WriteEmptyLines(kMetricsMargin);

@@ -59,7 +59,8 @@ void PerformanceTest::Update() {
     TotalFrameTime += passTime;
     AveragePerformance = TotalFrameTime / FrameCount;
     mUses.log.write(fmt::format("PerformanceTest.AveragePerformance: {} = {}({} * {})", FrameCount,
-                                formatNumber(passTime), formatNumber(AveragePerformance), formatNumber(TotalFrameTime)));
+                                formatNumber(passTime), formatNumber(AveragePerformance),
+                                formatNumber(TotalFrameTime)));
     AddLoadOfPass();
     PreviousFrameTime = now;
     if (FrameCount == kLastPass) {
@@ -124,7 +125,8 @@ void PerformanceTest::AddRemap() {
     const FilterOutput remap = post.GetUnusedBuffer();
     const FilterOutput scene = post.GetUnusedHalfBuffer();
     Chains::KeepContent(accumulation);
-    mChains.AddRemap({accumulation, scratch, scene}, remap, post.Textures().rGradientTexture, 0.0, scratch2);
+    mChains.AddRemap({accumulation, scratch, scene}, remap, post.Textures().rGradientTexture, 0.0,
+                     scratch2);
     mChains.Show(scratch2);
 }
 
@@ -134,14 +136,17 @@ void PerformanceTest::AddFlow() {
     scene.colorManager.BGColor = {0.2, 0.0, 0.0};
     scene.colorManager.SetColor();
     const FilterOutput result = post.GetUnusedHalfBuffer();
-    const Chains::Trails trails{.accumulation = post.GetUnusedHalfBuffer(), .scratch = post.GetUnusedHalfBuffer(), .scene = post.GetUnusedHalfBuffer()};
+    const Chains::Trails trails{.accumulation = post.GetUnusedHalfBuffer(),
+                                .scratch = post.GetUnusedHalfBuffer(),
+                                .scene = post.GetUnusedHalfBuffer()};
     Chains::KeepContent(trails.accumulation);
     mChains.AddFlow(scene.renderer.mBackgroundBuffer, trails, result);
     mChains.Show(result);
 }
 
 void PerformanceTest::Decide() {
-    const VisualQualityLevel level = OverrideQuality.value_or(AffordableQuality(AveragePerformance));
+    const VisualQualityLevel level =
+        OverrideQuality.value_or(AffordableQuality(AveragePerformance));
     mUses.constants.DesiredVisualQuality = level;
     mUses.showDebugValue("VIZ", NameOf(level));
     mUses.constants.DesiredGameState = GameStateTitle;

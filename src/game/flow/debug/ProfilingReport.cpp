@@ -13,7 +13,8 @@ constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
 }  // namespace
 
-ProfilingReport::ProfilingReport(Detail detail, host::Profiler& profiler, const host::Device& device)
+ProfilingReport::ProfilingReport(Detail detail, host::Profiler& profiler,
+                                 const host::Device& device)
     : mDetail(detail), mProfiler(profiler), mDevice(device) {
     mProfiler.setEnabled(true);
 }
@@ -33,19 +34,21 @@ std::string ProfilingReport::DescribeGraphics() const {
         bytes += objects.bytes;
     }
     const host::Device::FrameStats frame = mDevice.frameStats();
-    return fmt::format("Passes      {:8}\n"
-                       "Draw calls  {:8}\n"
-                       "Vertices    {:8}\n"
-                       "Triangles   {:8}\n"
-                       "Pictures    {:8.3f} MB\n",
-                       mDevice.renderPasses().size(), frame.drawCalls, frame.vertices, frame.triangles,
-                       static_cast<double>(bytes) / kBytesPerMegabyte);
+    return fmt::format(
+        "Passes      {:8}\n"
+        "Draw calls  {:8}\n"
+        "Vertices    {:8}\n"
+        "Triangles   {:8}\n"
+        "Pictures    {:8.3f} MB\n",
+        mDevice.renderPasses().size(), frame.drawCalls, frame.vertices, frame.triangles,
+        static_cast<double>(bytes) / kBytesPerMegabyte);
 }
 
 std::string ProfilingReport::DescribeScopes() const {
     std::string text;
     for (const host::Profiler::Total& scope : mProfiler.totals()) {
-        text += fmt::format("\n{:12}{:8.3f} ms", scope.name, 1000.0 * scope.seconds / mFramesMeasured);
+        text +=
+            fmt::format("\n{:12}{:8.3f} ms", scope.name, 1000.0 * scope.seconds / mFramesMeasured);
     }
     return text;
 }

@@ -11,7 +11,8 @@ FilterLayer* CompositeFilters::LeaderboardAFilter(In in1, In in2, In in3, Out ou
 }
 
 FilterLayer* CompositeFilters::LeaderboardBFilter(In in1, In in2, In in3, In in4, Out out) {
-    return Add("Materials/LeaderboardB.material", {in1, in2, in3, in4, mTextures.rNoiseTexture}, out);
+    return Add("Materials/LeaderboardB.material", {in1, in2, in3, in4, mTextures.rNoiseTexture},
+               out);
 }
 
 FilterLayer* CompositeFilters::Level0AFilter(In in1, In in2, Out out) {
@@ -54,28 +55,40 @@ FilterLayer* CompositeFilters::Level1HFilter(In in1, In in2, In in3, Out out) {
     return Add("Materials/Level1H.material", {in1, in2, in3}, out);
 }
 
-FilterLayer* CompositeFilters::Level2AFilter(In in1, In in2, In in3, Out out, Color color, Vec2 scale) {
-    return Add("Materials/Level2A.material", {in1, in2, in3}, out, {{"g_vColor", color}, {"g_vScale", scale}});
+FilterLayer* CompositeFilters::Level2AFilter(In in1, In in2, In in3, Out out, Color color,
+                                             Vec2 scale) {
+    return Add("Materials/Level2A.material", {in1, in2, in3}, out,
+               {{"g_vColor", color}, {"g_vScale", scale}});
 }
 
 FilterLayer* CompositeFilters::Level2BFilter(In in1, In in2, In in3, Out out) {
     return Add("Materials/Level2B.material", {in1, in2, in3}, out);
 }
 
-FilterLayer* CompositeFilters::Level2CFilter(In in1, In in2, Out out, double amount, Color color, Color color2, Color color3, Color color4) {
-    return Add("Materials/Level2C.material", {in1, in2}, out, {{"g_fBlurWidth", amount}, {"g_vColor", color}, {"g_vColor2", color2}, {"g_vColor3", color3}, {"g_vColor4", color4}});
+FilterLayer* CompositeFilters::Level2CFilter(In in1, In in2, Out out, double amount, Color color,
+                                             Color color2, Color color3, Color color4) {
+    return Add("Materials/Level2C.material", {in1, in2}, out,
+               {{"g_fBlurWidth", amount},
+                {"g_vColor", color},
+                {"g_vColor2", color2},
+                {"g_vColor3", color3},
+                {"g_vColor4", color4}});
 }
 
-FilterLayer* CompositeFilters::Level3AFilter(In in1, In in2, In in3, Out out, Color color, Vec2 scale) {
-    return Add("Materials/Level3A.material", {in1, in2, in3}, out, {{"g_vColor", color}, {"g_vScale", scale}});
+FilterLayer* CompositeFilters::Level3AFilter(In in1, In in2, In in3, Out out, Color color,
+                                             Vec2 scale) {
+    return Add("Materials/Level3A.material", {in1, in2, in3}, out,
+               {{"g_vColor", color}, {"g_vScale", scale}});
 }
 
 FilterLayer* CompositeFilters::Level3BFilter(In in1, In in2, In in3, Out out) {
     return Add("Materials/Level3B.material", {in1, in2, in3}, out);
 }
 
-FilterLayer* CompositeFilters::Level3CFilter(In in1, In in2, In in3, Out out, Color color, Color color2, Color color3) {
-    return Add("Materials/Level3C.material", {in1, in2, in3}, out, {{"g_vColor", color}, {"g_vColor2", color2}, {"g_vColor3", color3}});
+FilterLayer* CompositeFilters::Level3CFilter(In in1, In in2, In in3, Out out, Color color,
+                                             Color color2, Color color3) {
+    return Add("Materials/Level3C.material", {in1, in2, in3}, out,
+               {{"g_vColor", color}, {"g_vColor2", color2}, {"g_vColor3", color3}});
 }
 
 FilterLayer* CompositeFilters::Level4AFilter(In in1, In in2, Out out, Vec2 scale) {
@@ -94,24 +107,33 @@ FilterLayer* CompositeFilters::Level5Filter(In in1, In in2, In in3, Out out, Col
     return Add("Materials/Level5.material", {in1, in2, in3}, out, {{"g_vColor", color}});
 }
 
-FilterLayer* CompositeFilters::Level6AFilter(In in1, In in2, In in3, Out out, Vec2 scale, Vec2 scale2) {
-    return Add("Materials/Level6A.material", {in1, in2, in3}, out, {{"g_vScale", scale}, {"g_vScale2", scale2}});
+FilterLayer* CompositeFilters::Level6AFilter(In in1, In in2, In in3, Out out, Vec2 scale,
+                                             Vec2 scale2) {
+    return Add("Materials/Level6A.material", {in1, in2, in3}, out,
+               {{"g_vScale", scale}, {"g_vScale2", scale2}});
 }
 
 FilterLayer* CompositeFilters::Level6BFilter(In in1, In in2, Out out) {
     return Add("Materials/Level6B.material", {in1, in2}, out);
 }
 
-FilterLayer* CompositeFilters::Level7Filter(In in1, In in2, In in3, Out out, Vec2 scale, Vec2 scale2) {
-    return Add("Materials/Level7.material", {in1, in2, in3}, out, {{"g_vScale", scale}, {"g_vScale2", scale2}});
+FilterLayer* CompositeFilters::Level7Filter(In in1, In in2, In in3, Out out, Vec2 scale,
+                                            Vec2 scale2) {
+    return Add("Materials/Level7.material", {in1, in2, in3}, out,
+               {{"g_vScale", scale}, {"g_vScale2", scale2}});
 }
 
-FilterLayer* CompositeFilters::Level7BFilter(In in1, In in2, Out out, Color color, Vec2 scale, double backgroundStrength) {
-    return Add("Materials/Level7B.material", {in1, in2}, out, {{"g_vColor", color}, {"g_vScale", scale}, {"g_fBackgroundStrength", backgroundStrength}}, kBLEND_ADD);
+FilterLayer* CompositeFilters::Level7BFilter(In in1, In in2, Out out, Color color, Vec2 scale,
+                                             double backgroundStrength) {
+    return Add(
+        "Materials/Level7B.material", {in1, in2}, out,
+        {{"g_vColor", color}, {"g_vScale", scale}, {"g_fBackgroundStrength", backgroundStrength}},
+        kBLEND_ADD);
 }
 
 FilterLayer* CompositeFilters::Level7CFilter(In in1, In in2, Out out, Color color, Vec2 scale) {
-    return Add("Materials/Level7C.material", {in1, in2}, out, {{"g_vColor", color}, {"g_vScale", scale}});
+    return Add("Materials/Level7C.material", {in1, in2}, out,
+               {{"g_vColor", color}, {"g_vScale", scale}});
 }
 
 FilterLayer* CompositeFilters::Level9Filter(In in1, In in2, Out out) {
@@ -122,13 +144,19 @@ FilterLayer* CompositeFilters::Level10Filter(In in1, In in2, In in3, Out out) {
     return Add("Materials/Level10.material", {in1, in2, in3}, out);
 }
 
-FilterLayer* CompositeFilters::Add(std::string_view material, const std::vector<FilterInput>& inputs, Out out,
-                     std::vector<FilterValue> values, FilterBlend blend) {
-    constexpr std::array kSamplers{"g_samSampler2", "g_samSampler3", "g_samSampler4", "g_samSampler5"};
+FilterLayer* CompositeFilters::Add(std::string_view material,
+                                   const std::vector<FilterInput>& inputs, Out out,
+                                   std::vector<FilterValue> values, FilterBlend blend) {
+    constexpr std::array kSamplers{"g_samSampler2", "g_samSampler3", "g_samSampler4",
+                                   "g_samSampler5"};
     for (std::size_t index = 1; index < inputs.size(); ++index) {
         values.push_back({kSamplers.at(index - 1), inputs[index]});
     }
-    return AddFilterPass(mPools, {.material = material, .input = inputs.front(), .output = out, .values = std::move(values), .blend = blend});
+    return AddFilterPass(mPools, {.material = material,
+                                  .input = inputs.front(),
+                                  .output = out,
+                                  .values = std::move(values),
+                                  .blend = blend});
 }
 
 }  // namespace lumenfold

@@ -28,21 +28,29 @@ public:
     FilterLayer* Level1FFilter(In in1, In in2, In in3, Out out);
     FilterLayer* Level1GFilter(In in1, In in2, In in3, Out out);
     FilterLayer* Level1HFilter(In in1, In in2, In in3, Out out);
-    FilterLayer* Level2AFilter(In in1, In in2, In in3, Out out, Color color = kWhite, Vec2 scale = kUnscaled);
+    FilterLayer* Level2AFilter(In in1, In in2, In in3, Out out, Color color = kWhite,
+                               Vec2 scale = kUnscaled);
     FilterLayer* Level2BFilter(In in1, In in2, In in3, Out out);
-    FilterLayer* Level2CFilter(In in1, In in2, Out out, double amount = 1.0, Color color = kWhite, Color color2 = kWhite, Color color3 = kWhite, Color color4 = kWhite);
-    FilterLayer* Level3AFilter(In in1, In in2, In in3, Out out, Color color = kWhite, Vec2 scale = kUnscaled);
+    FilterLayer* Level2CFilter(In in1, In in2, Out out, double amount = 1.0, Color color = kWhite,
+                               Color color2 = kWhite, Color color3 = kWhite, Color color4 = kWhite);
+    FilterLayer* Level3AFilter(In in1, In in2, In in3, Out out, Color color = kWhite,
+                               Vec2 scale = kUnscaled);
     FilterLayer* Level3BFilter(In in1, In in2, In in3, Out out);
-    FilterLayer* Level3CFilter(In in1, In in2, In in3, Out out, Color color = kWhite, Color color2 = kWhite, Color color3 = kWhite);
+    FilterLayer* Level3CFilter(In in1, In in2, In in3, Out out, Color color = kWhite,
+                               Color color2 = kWhite, Color color3 = kWhite);
     FilterLayer* Level4AFilter(In in1, In in2, Out out, Vec2 scale = kUnscaled);
     FilterLayer* Level4BFilter(In in1, In in2, In in3, Out out);
     FilterLayer* Level4CFilter(In in1, In in2, In in3, Out out);
     FilterLayer* Level5Filter(In in1, In in2, In in3, Out out, Color color = kWhite);
-    FilterLayer* Level6AFilter(In in1, In in2, In in3, Out out, Vec2 scale = kUnscaled, Vec2 scale2 = kUnscaled);
+    FilterLayer* Level6AFilter(In in1, In in2, In in3, Out out, Vec2 scale = kUnscaled,
+                               Vec2 scale2 = kUnscaled);
     FilterLayer* Level6BFilter(In in1, In in2, Out out);
-    FilterLayer* Level7Filter(In in1, In in2, In in3, Out out, Vec2 scale = kUnscaled, Vec2 scale2 = kUnscaled);
-    FilterLayer* Level7BFilter(In in1, In in2, Out out, Color color = kWhite, Vec2 scale = kUnscaled, double backgroundStrength = 1.0);
-    FilterLayer* Level7CFilter(In in1, In in2, Out out, Color color = kWhite, Vec2 scale = kUnscaled);
+    FilterLayer* Level7Filter(In in1, In in2, In in3, Out out, Vec2 scale = kUnscaled,
+                              Vec2 scale2 = kUnscaled);
+    FilterLayer* Level7BFilter(In in1, In in2, Out out, Color color = kWhite,
+                               Vec2 scale = kUnscaled, double backgroundStrength = 1.0);
+    FilterLayer* Level7CFilter(In in1, In in2, Out out, Color color = kWhite,
+                               Vec2 scale = kUnscaled);
     FilterLayer* Level9Filter(In in1, In in2, Out out);
     FilterLayer* Level10Filter(In in1, In in2, In in3, Out out);
 

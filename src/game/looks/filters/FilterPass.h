@@ -41,8 +41,8 @@ struct FilterPass {
 };
 
 /// Sets the next filter layer up to run after all passes so far, in every frame until the pools are
-/// cleared. Gives the layer, or null when none is left. A filter that lacks its output or any of its
-/// inputs uses its layer up, but is skipped: it becomes no pass.
+/// cleared. Gives the layer, or null when none is left. A filter that lacks its output or any of
+/// its inputs uses its layer up, but is skipped: it becomes no pass.
 FilterLayer* AddFilterPass(PostPools& pools, const FilterPass& pass);
 
 }  // namespace lumenfold

@@ -25,7 +25,8 @@ void Chains::AddFlow(const FilterInput& second, const Trails& trails, const Filt
     Filters& filters = mPost.filters;
     filters.CombineFilter(mStage.mGameBuffer, second, scene, kBLEND_ALPHA, kWhite);
     filters.BlitFilter(mStage.mBackgroundBuffer, scene, kBLEND_ADD);
-    filters.AccumFlowFilter(scene, accumulation, scratch, mPost.Textures().rFlowTexture, kFlowFade, kUnscaled, {}, -0.02);
+    filters.AccumFlowFilter(scene, accumulation, scratch, mPost.Textures().rFlowTexture, kFlowFade,
+                            kUnscaled, {}, -0.02);
     filters.BlurFilter(scratch, accumulation, 0.002, kBLEND_ALPHA, kWhite);
     filters.BlitFilter(scratch, out);
 }

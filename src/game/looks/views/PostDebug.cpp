@@ -17,7 +17,12 @@ constexpr Color kDoubled{2.0, 2.0, 2.0, 1.0};
 }  // namespace
 
 PostDebug::PostDebug(const Log& log, Post& post, Scene& scene)
-    : mLog(log), mPost(post), mFilters(post.filters), mScene(scene), mStage(scene.renderer), mChains(post, scene.renderer) {}
+    : mLog(log),
+      mPost(post),
+      mFilters(post.filters),
+      mScene(scene),
+      mStage(scene.renderer),
+      mChains(post, scene.renderer) {}
 
 void PostDebug::ShowGame() {
     mPost.ClearFilters();
@@ -93,7 +98,8 @@ void PostDebug::ShowCrossBlur() {
 
     DrawStarsInto(particle);
     // Dimming the stars a little in each frame leaves their trails.
-    mFilters.BlitFilter(mPost.Textures().rBlackTexture, particle, kBLEND_ALPHA, kBlack.withAlpha(0.07));
+    mFilters.BlitFilter(mPost.Textures().rBlackTexture, particle, kBLEND_ALPHA,
+                        kBlack.withAlpha(0.07));
     mFilters.GenerateBasicCompFilter(scene);
     mFilters.BlurFilter(scene, scratch, 0.003, kBLEND_ADD, kDoubled);
     mFilters.CrossBlurFilter(scratch, quarter, 0.008, kBLEND_ADD, Color{0.5, 0.5, 0.5, 1.0});
@@ -161,7 +167,8 @@ void PostDebug::ShowWideAccumBlur() {
 void PostDebug::ShowAccumFlow() {
     const FilterOutput result = Begin("Show Accum Flow");
     BlackenBackground();
-    const Chains::Trails trails{.accumulation = TakeAccumulation(), .scratch = TakeBuffer(), .scene = TakeBuffer()};
+    const Chains::Trails trails{
+        .accumulation = TakeAccumulation(), .scratch = TakeBuffer(), .scene = TakeBuffer()};
     mChains.AddFlow(mStage.mUIBuffer, trails, result);
     mChains.Show(result);
 }
@@ -174,7 +181,8 @@ void PostDebug::ShowAccumFlowWithEdges(bool blurFirst) {
     const FilterOutput scene = TakeBuffer();
     mChains.AddForeground(scene);
     const Vec2 scale = blurFirst ? Vec2{0.98, 0.98} : Vec2{0.99, 1.0};
-    mFilters.AccumFlowFilter(scene, accumulation, scratch, mPost.Textures().rFlowTexture, Chains::kFlowFade, scale, {}, -0.05);
+    mFilters.AccumFlowFilter(scene, accumulation, scratch, mPost.Textures().rFlowTexture,
+                             Chains::kFlowFade, scale, {}, -0.05);
     if (blurFirst) {
         mFilters.BlurFilter(scratch, accumulation, 0.002, kBLEND_ALPHA, kWhite);
         mFilters.EdgeFilter(scratch, result, 1.0, kBLEND_ADD, Color{10.0, 10.0, 10.0, 1.0});
@@ -194,7 +202,8 @@ void PostDebug::ShowBlurredRemap(double scrollRate, int gradientChoice, bool edg
     const FilterOutput scratch2 = TakeBuffer();
     const FilterOutput remap = TakeBuffer();
     const FilterOutput scene = TakeBuffer();
-    mChains.AddRemap({accumulation, scratch, scene}, remap, Gradient(gradientChoice), scrollRate, scratch2);
+    mChains.AddRemap({accumulation, scratch, scene}, remap, Gradient(gradientChoice), scrollRate,
+                     scratch2);
     if (edges) {
         mFilters.EdgeFilter(scratch2, result, 1.0, kBLEND_ADD, kWhite);
     }
@@ -229,7 +238,8 @@ FilterOutput PostDebug::ComposeScene() {
 }
 
 Chains::Trails PostDebug::BeginLongTrails() {
-    Chains::Trails trails{.accumulation = TakeAccumulation(), .scratch = TakeBuffer(), .scene = TakeBuffer()};
+    Chains::Trails trails{
+        .accumulation = TakeAccumulation(), .scratch = TakeBuffer(), .scene = TakeBuffer()};
     mChains.AddForeground(trails.scene);
     mFilters.AccumFilter(trails.scene, trails.accumulation, trails.scratch, kLongFade);
     return trails;
@@ -240,7 +250,8 @@ void PostDebug::DrawStarsInto(const FilterOutput& buffer) {
     if (layer == nullptr) {
         return;
     }
-    EffectHandle stars = mScene.particleSystem.create(nullptr, "Effects/Particles/Backgrounds/SwirlyStarsB.particles");
+    EffectHandle stars = mScene.particleSystem.create(
+        nullptr, "Effects/Particles/Backgrounds/SwirlyStarsB.particles");
     stars->init();
     stars->start();
     if (host::Prop* prop = stars->getProp()) {

@@ -35,10 +35,13 @@ void setEnabled(GLenum capability, bool enabled) {
 
 }  // namespace
 
-void applyBlendMode(BlendMode mode) {
+void applyBlendMode(BlendMode mode, bool keepsAlpha) {
     setEnabled(GL_BLEND, mode != BlendMode{BlendFactor::One, BlendFactor::Zero});
     const GLenum source = lookUp(kBlendFactors, mode.source);
     const GLenum destination = lookUp(kBlendFactors, mode.destination);
+    if (keepsAlpha) {
+        return glBlendFuncSeparate(source, destination, GL_ZERO, GL_ONE);
+    }
     // Alpha is not weighed by itself, or what is drawn over an opaque frame buffer would thin it.
     glBlendFuncSeparate(source, destination, source == GL_SRC_ALPHA ? GL_ONE : source, destination);
 }

@@ -7,7 +7,8 @@ namespace lumenfold::host {
 
 // Our render states, set in the current OpenGL context.
 
-void applyBlendMode(BlendMode mode);
+/// With `keepsAlpha` only the colours of the target change.
+void applyBlendMode(BlendMode mode, bool keepsAlpha);
 void applyCullMode(CullMode mode);
 void applyDepthMode(DepthTest test, bool write);
 /// Of the texture that is bound.

@@ -173,7 +173,10 @@ void Rasterizer::drawCall(const DrawCall& call, const ActivePass& pass, double t
     }
     applyDepthMode(material.depthTest, material.depthWrite);
     applyCullMode(material.cullMode);
-    applyBlendMode(call.blendMode);
+    // An added sprite is light, and must hide nothing when its frame buffer is laid over another.
+    // A material's shader has the say over its own alpha.
+    const bool isLight = !material.shader && call.blendMode.destination == BlendFactor::One;
+    applyBlendMode(call.blendMode, /*keepsAlpha=*/isLight);
     program->use({material, texture, pass.worldToClip, pass.targetSize, time}, mTextures);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(call.firstIndex * sizeof(std::uint32_t)));
