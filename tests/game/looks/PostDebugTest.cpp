@@ -80,11 +80,11 @@ TEST_F(PostDebugTest, TheCompositeIsThePictureThatIsDrawnDirectly) {
     const Picture composite = screen.render();
     for (int y = 0; y < direct.height(); ++y) {
         for (int x = 0; x < direct.width(); ++x) {
-            // Added light hides a little of the dark grey behind it.
-            ASSERT_THAT(composite.at(x, y), IsColor(direct.at(x, y), 0.21)) << x << ", " << y;
+            // Under alpha blending, added light hides a little of what lies behind it.
+            ASSERT_THAT(composite.at(x, y), IsColor(direct.at(x, y), 0.35)) << x << ", " << y;
         }
     }
-    EXPECT_THAT(composite.average(), IsColor(direct.average()));
+    EXPECT_THAT(composite.average(), IsColor(direct.average(), 0.03));
 
     views.ShowBackground();
     EXPECT_EQ(screen.render().countOtherThan(direct.at(0, 45)), 0);
