@@ -16,7 +16,9 @@ protected:
     FrameBuffer& drawThroughBuffer(int width, int height) {
         layer.frameBuffer = std::make_shared<FrameBuffer>(width, height);
         screen.show(later);
-        later.insertProp(addQuad(kWholeScreen, kWhite, layer.frameBuffer));
+        Prop& quad = addQuad(kWholeScreen, kWhite, layer.frameBuffer);
+        quad.setBlendMode(kBlendPremultiplied);
+        later.insertProp(quad);
         return *layer.frameBuffer;
     }
 
