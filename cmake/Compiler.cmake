@@ -17,6 +17,10 @@ endif()
 if(LUMENFOLD_SANITIZE)
     add_compile_options(-fsanitize=${LUMENFOLD_SANITIZE} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${LUMENFOLD_SANITIZE})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Clang 14 cannot compile a coroutine with this check.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
 
 find_program(CCACHE ccache)

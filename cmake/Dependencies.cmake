@@ -28,3 +28,6 @@ lumenfold_system_library(rsvg librsvg-2.0)
 lumenfold_system_library(sdl sdl2)
 lumenfold_system_library(vorbisenc vorbisenc vorbis ogg)
 lumenfold_system_library(vorbisfile vorbisfile)
+
+# An outline font for the tests; the game ships none.
+find_file(LUMENFOLD_TEST_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)

@@ -150,7 +150,10 @@ void Game::Configure() {
 
 void Game::Listen() {
     host::Application& application = mHost.core.application;
-    application.onFrame = [this](double seconds) { scene.effectsRuntime.update(seconds); };
+    application.onFrame = [this](double seconds) {
+        scene.effectsRuntime.update(seconds);
+        mTextureCheck.ReportFailures(library.graphics.textureLibrary(), mHost.core.log);
+    };
     application.onBackButton = [this] { return OnBackButtonPressed(); };
     if (mHost.core.environment.osBrand == "iOS") {
         application.onFinalize = [this] { TeardownGame(); };

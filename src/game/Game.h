@@ -8,6 +8,7 @@
 #include "game/play/Play.h"
 #include "game/records/Records.h"
 #include "game/scene/Scene.h"
+#include "game/scene/TextureCheck.h"
 #include "game/screens/Screens.h"
 #include "host/core/Scheduler.h"
 #include "library/assets/Library.h"
@@ -74,6 +75,7 @@ private:
     bool mIsStarted = false;
     bool mIsBackPending = false;
     host::TaskHandle mStartUpThread;
+    TextureCheck mTextureCheck;
 };
 
 }  // namespace lumenfold

@@ -74,5 +74,17 @@ TEST(PickleTest, TheHostReadsItBackAndNothingDamaged) {
     }
 }
 
+TEST(PickleTest, TheHostRefusesWhatItCouldNeitherCopyNorFree) {
+    Value deep = Value::newTable();
+    Value doubled = Value::newTable();
+    for (int level = 0; level < 40; ++level) {
+        deep = Value::list({Value::record({{"a", deep}})});
+        doubled = Value::list({doubled, doubled});
+    }
+    EXPECT_FALSE(unpickle(dumps(deep)));
+    EXPECT_FALSE(unpickle(dumps(doubled)));
+    EXPECT_FALSE(unpickle("(dp1\nI1\ng1\ns.")) << "a table that holds itself";
+}
+
 }  // namespace
 }  // namespace lumenfold::tools

@@ -1,12 +1,28 @@
 #include "tools/editorhost/Unpickle.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include "base/Document.h"
 #include "base/Text.h"
 
 namespace lumenfold::tools {
 namespace {
+
+/// References let a short text stand for a huge document, which a copy or a save would spell out.
+constexpr long kMaxValues = 1 << 22;
+
+/// A value on the reader's stack.
+struct Item {
+    Value value;
+    /// The number of a table that is still being filled.
+    std::optional<double> openTable = {};
+    int nesting = 0;
+    long valueCount = 1;
+};
 
 class Reader {
 public:
@@ -18,7 +34,7 @@ public:
                 return Failure{"not the pickle of a document value"};
             }
         }
-        return mStack.size() == 1 ? Result<Value>(mStack.front()) : Failure{"not one value"};
+        return mStack.size() == 1 ? Result<Value>(mStack.front().value) : Failure{"not one value"};
     }
 
 private:
@@ -26,9 +42,15 @@ private:
         if (take("s")) {
             return storeEntry();
         }
+        if (take("(dp")) {
+            return openTable();
+        }
+        if (take("g")) {
+            return recall();
+        }
         const std::optional<Value> value = readValue();
         if (value) {
-            mStack.push_back(*value);
+            mStack.push_back({*value});
         }
         return value.has_value();
     }
@@ -46,19 +68,30 @@ private:
         if (take("I") || take("F")) {
             return parseNumber(takeLine());
         }
-        if (take("S\"")) {
-            return readText();
-        }
-        if (take("(dp")) {
-            mMemo.append(Value::newTable());
-            return recall();
-        }
-        return take("g") ? recall() : std::nullopt;
+        return take("S\"") ? readText() : std::nullopt;
     }
 
-    std::optional<Value> recall() {
-        const Value table = mMemo.table()->get(parseNumber(takeLine()).value_or(0.0));
-        return table.isTable() ? std::optional(table) : std::nullopt;
+    bool openTable() {
+        mStack.push_back({.value = Value::newTable(), .openTable = ++mTableCount, .nesting = 1});
+        return parseNumber(takeLine()) == mTableCount;
+    }
+
+    bool recall() {
+        const auto table = mFinishedTables.find(parseNumber(takeLine()).value_or(0.0));
+        if (table == mFinishedTables.end()) {
+            return false;
+        }
+        mStack.push_back(table->second);
+        return true;
+    }
+
+    Item pop() {
+        Item item = std::move(mStack.back());
+        mStack.pop_back();
+        if (const std::optional<double> number = std::exchange(item.openTable, std::nullopt)) {
+            mFinishedTables.emplace(*number, item);
+        }
+        return item;
     }
 
     std::optional<Value> readText() {
@@ -81,12 +114,19 @@ private:
     }
 
     bool storeEntry() {
-        if (mStack.size() < 3 || !mStack.end()[-3].isTable() || mStack.end()[-2].isAbsent()) {
+        if (mStack.size() < 3) {
             return false;
         }
-        mStack.end()[-3].set(mStack.end()[-2], mStack.back());
-        mStack.resize(mStack.size() - 2);
-        return true;
+        const Item entry = pop();
+        const Value key = pop().value;
+        Item& table = mStack.back();
+        if (!table.openTable || key.isAbsent() || key.isTable()) {
+            return false;
+        }
+        table.value.set(key, entry.value);
+        table.nesting = std::max(table.nesting, entry.nesting + 1);
+        table.valueCount += entry.valueCount;
+        return table.nesting <= kMaxNesting && table.valueCount <= kMaxValues;
     }
 
     bool take(std::string_view start) {
@@ -103,9 +143,11 @@ private:
     }
 
     std::string_view mRest;
-    std::vector<Value> mStack;
-    /// The tables so far, which the writer numbers from 1.
-    Value mMemo = Value::newTable();
+    std::vector<Item> mStack;
+    /// The writer numbers its tables from 1.
+    int mTableCount = 0;
+    /// Only these can be referred to, and they take no more entries, so no cycle can form.
+    std::map<double, Item> mFinishedTables;
 };
 
 }  // namespace

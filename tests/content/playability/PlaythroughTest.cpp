@@ -39,6 +39,15 @@ TEST(Playthrough, TheBestPlayerFinishesAllTenLevelsFromAFirstStart) {
     EXPECT_THAT(playtest.complaints(), testing::IsEmpty());
 }
 
+TEST(Playthrough, TheBestPlayerLastsTenMinutesOfFullMix) {
+    test::Playtest playtest;
+    ASSERT_TRUE(
+        playtest.run("set FirstTimePlay off \n choose full.mix \n autoplay on \n run 18000"));
+    EXPECT_EQ(playtest["GameState"], "GameStateInGame");
+    EXPECT_EQ(playtest["mPaused"], false);
+    EXPECT_THAT(playtest.complaints(), testing::IsEmpty());
+}
+
 TEST(Playthrough, APersonFinishesTheFirstThreeLevelsMostlyPerfect) {
     test::Playtest playtest({.seed = 2});
     ASSERT_TRUE(playtest.run("choose play"));

@@ -53,6 +53,7 @@ TEST(PatternFileTest, TakesAnyWhiteSpaceAndDropsARecordCutShort) {
         PatternFile::Parse("\t+4.5\r\n2 99\v0.5 -0.1 .2\f0.3 -0.4 7 1.5 6 15 0 0 0 0 0 0 2\n0 0 1");
     ASSERT_TRUE(file) << file.reason();
     EXPECT_EQ(file->Length(), 4.5);
+    EXPECT_TRUE(file->IsCutShort());
     ASSERT_EQ(file->Records().size(), 2U);
     const PatternRecord& hold = file->Records()[0];
     EXPECT_EQ(hold.kind, BitTypeHold);

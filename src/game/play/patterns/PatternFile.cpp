@@ -83,7 +83,8 @@ Result<PatternFile> PatternFile::Parse(std::string_view text) {
 
     PatternFile file;
     file.mLength = *length;
-    for (RecordTokens tokens; TakeRecord(text, tokens);) {
+    RecordTokens tokens;
+    while (TakeRecord(text, tokens)) {
         if (file.mNumRecords == kMaxRecords) {
             return Failure{fmt::format("more than {} records", kMaxRecords)};
         }
@@ -93,6 +94,7 @@ Result<PatternFile> PatternFile::Parse(std::string_view text) {
         }
         file.mRecords[file.mNumRecords++] = *record;
     }
+    file.mIsCutShort = !tokens.front().empty();
     return file;
 }
 

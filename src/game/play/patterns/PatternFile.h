@@ -39,11 +39,14 @@ public:
     /// Seconds at pattern speed 1.
     double Length() const { return mLength; }
     std::span<const PatternRecord> Records() const { return {mRecords.data(), mNumRecords}; }
+    /// Whether a record was dropped.
+    bool IsCutShort() const { return mIsCutShort; }
 
 private:
     double mLength = 0.0;
     std::array<PatternRecord, kMaxRecords> mRecords{};
     std::size_t mNumRecords = 0;
+    bool mIsCutShort = false;
 };
 
 }  // namespace lumenfold

@@ -1,6 +1,7 @@
 #include "game/play/patterns/PatternMenu.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/Constants.h"
 #include "game/music/AudioManager.h"
@@ -17,6 +18,12 @@ constexpr double kItemHoldTime = 4.0 * Constants::BeatDuration;
 /// A locked item keeps its note, and with it the others their numbers, but far out of reach.
 constexpr double kLockedItemDrop = 10.0;
 
+/// Where the items lie that a damaged file does not bring: without them no game could be started.
+constexpr std::array kSparePlaces{Vec2{0.16, -0.23}, Vec2{-0.16, 0.23}, Vec2{0.16, 0.23},
+                                  Vec2{-0.16, -0.23}};
+/// Items are numbered as they appear, so the spare ones come after those of the file.
+constexpr double kSpareItemDelay = 1.0;
+
 }  // namespace
 
 PatternMenu::PatternMenu(const Dependencies& dependencies)
@@ -27,8 +34,17 @@ PatternMenu::PatternMenu(const Dependencies& dependencies)
       mQueue(dependencies.queue) {}
 
 void PatternMenu::InitForMenu(MenuDepth depth, const GameSpeed& speed) {
-    if (mQueue.LoadPattern(depth == mMenuDepthMenu ? "menu" : "menu2", speed)) {
+    const bool isMainMenu = depth == mMenuDepthMenu;
+    if (mQueue.LoadPattern(isMainMenu ? "menu" : "menu2", speed)) {
         mQueue.MakePatternLong();
+    }
+
+    const int numItems = static_cast<int>(isMainMenu ? mMenuSelectionOptions : mMenuSelectionMenu);
+    for (int i = 0; i < numItems; ++i) {
+        if (BitQueueSlot& slot = mQueue.Slots()[i]; !slot.mEnabled) {
+            slot.Set(BitTypeHold, kSpareItemDelay, kSparePlaces.at(i), kItemLifetime,
+                     kItemEnterTime);
+        }
     }
 }
 

@@ -32,6 +32,9 @@ bool PatternQueue::LoadPattern(std::string_view stem, const GameSpeed& speed) {
         mLog.Trace(TT_Error, fmt::format("Failed to load pattern at {}: {}", path, file.reason()));
         return false;
     }
+    if (file->IsCutShort()) {
+        mLog.Trace(TT_Warning, fmt::format("The pattern at {} is cut short", path));
+    }
 
     auto slot = mBitQueue.begin();
     for (const PatternRecord& record : file->Records()) {
