@@ -22,9 +22,7 @@ struct Studio : test::TestEffects {
     }
 
     void writeShaders() const {
-        for (const char* name :
-             {"builtin.vert", "builtinDeck2D.frag", "builtinDeck2DTexOnly.frag", "builtinLine.frag",
-              "Blit.frag", "Particles.vert", "Particles.frag"}) {
+        for (const char* name : {"builtin.vert", "Blit.frag"}) {
             writeAsset(fmt::format("Shaders/{}", name), "void main() {}");
         }
         for (const char* name : {"Blit", "Particles"}) {

@@ -7,11 +7,10 @@
 namespace lumenfold::fuzz {
 namespace {
 
-Seeds shippedAndSamples(std::string_view ending) {
-    Seeds seeds = shipped(ending);
-    for (std::string& sample : samples(ending)) {
-        seeds.push_back(std::move(sample));
-    }
+/// The materials and shaders of the other filters have the same form as that of "Blit".
+Seeds blitAndSamples(const std::string& suffix) {
+    Seeds seeds = samples(suffix);
+    seeds.push_back(shipped("/Blit" + suffix).at(0));
     return seeds;
 }
 
@@ -30,8 +29,8 @@ std::span<const Target> targets() {
         {"frame_table", readFrameTable, [] { return shipped(".lua"); }},
         {"clip_geometry", readClipGeometry,
          [] { return Seeds{sourceFile("docs/samples/misc.geo")}; }},
-        {"material", readMaterial, [] { return shippedAndSamples(".material"); }},
-        {"shader", readShader, [] { return shippedAndSamples(".shd"); }},
+        {"material", readMaterial, [] { return blitAndSamples(".material"); }},
+        {"shader", readShader, [] { return blitAndSamples(".shd"); }},
         {"particles", readParticles, [] { return shipped(".particles"); }},
         {"tile_map", readTileMap, [] { return samples("map.lua"); }},
         {"composition", readComposition, [] { return samples(".xml"); }},
