@@ -121,11 +121,10 @@ void PatternScheduler::SetNewBitPattern() {
 
 void PatternScheduler::StartPattern(const PatternPick& pick) {
     mQueue.ResetQueue();
-    const bool loaded = mQueue.LoadPattern(pick.stem, mSpeed);
-    mPatternFlawless = loaded;
+    mPatternFlawless = mQueue.LoadPattern(pick.stem, mSpeed);
     mQueue.DelayPattern(pick.delay);
     // With no note to end it early, a long pattern would hold up the game for its whole length.
-    if (pick.madeLong && loaded) {
+    if (pick.madeLong && std::ranges::any_of(mQueue.Slots(), &BitQueueSlot::CanAdvanceQueue)) {
         mQueue.MakePatternLong();
     }
     if (pick.touches) {
