@@ -76,7 +76,7 @@ function(lumenfold_test name)
     lumenfold_add_subfolders()
 endfunction()
 
-# lumenfold_benchmark(<name> <target>...): the benchmark program of a folder.
+# lumenfold_benchmark(<name> <target>...): the benchmark program of a folder, <folder>_bench.
 function(lumenfold_benchmark name)
     lumenfold_list_sources(sources)
     add_executable(${name} ${sources})

@@ -6,7 +6,7 @@ namespace lumenfold::playtest {
 
 Session::Session(const Setup& setup)
     : display(setup.size),
-      host(clock, display,
+      host(clock, setup.window != nullptr ? *setup.window : display,
            {.root = setup.root,
             .environment = {.osBrand = setup.osBrand,
                             .documentFolder =

@@ -25,6 +25,8 @@ public:
         std::string root = test::distFolder();
         std::string osBrand = "Linux";
         host::PixelSize size{1280, 720};
+        /// Where frames go in place of `display`, if anywhere. It must outlive the session.
+        host::Display* window = nullptr;
         host::GameService* gameService = nullptr;
         Log::Sink logSink = Log::toStandardError;
     };

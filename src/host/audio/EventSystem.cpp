@@ -40,16 +40,20 @@ SoundEvent EventSystem::play(std::string_view path) {
 
     const EventDefinition& definition = event->definition;
     const EventLibrary::Event::Take* take = event->nextTake();
-    if (take == nullptr || (!take->clip && !definition.isStreamed)) {
+    if (take == nullptr) {
         return {};
     }
     const EventControls controls(definition);
-    Voice::Setup setup{.clip = take->clip,
-                       .loop = definition.loop,
+    Voice::Setup setup{.loop = definition.loop,
                        .category = definition.category,
                        .shape = controls.shape()};
     if (definition.isStreamed) {
         setup.stream = mDecoder.openStream({.path = take->path, .loop = definition.loop});
+    } else {
+        setup.clip = mDecoder.clipOf(*take->clip);
+    }
+    if (!setup.stream && !setup.clip) {
+        return {};
     }
 
     makeRoomFor(definition);
@@ -93,7 +97,7 @@ bool EventSystem::getSpectrum(std::span<double> levels) {
 }
 
 std::size_t EventSystem::memoryUse() const {
-    return sizeof(Mixer) + mLibrary.memoryUse() + mDecoder.memoryUse();
+    return sizeof(Mixer) + mDecoder.memoryUse();
 }
 
 void EventSystem::setParameter(VoiceId id, std::string_view name, double value) {

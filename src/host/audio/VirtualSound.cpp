@@ -24,6 +24,7 @@ void VirtualSound::update() {
         const std::span block(buffer.data(),
                               std::min<std::size_t>(mBlockFrames, due - mFrameCount));
         decoder().fillStreams();
+        decoder().decodeNextClip();
         mixer().mix(block);
         mFrameCount += std::ssize(block);
         if (mTap) {

@@ -112,8 +112,12 @@ Result<Image> Device::capture() {
     return Rasterizer::readScreen(size);
 }
 
+const DrawList& Device::drawList() const {
+    return mBuilder->list();
+}
+
 Device::FrameStats Device::frameStats() const {
-    const DrawList& list = mBuilder->list();
+    const DrawList& list = drawList();
     std::size_t indexCount = 0;
     for (const DrawCall& call : list.calls) {
         indexCount += call.indexCount;

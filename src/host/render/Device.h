@@ -18,6 +18,7 @@
 
 namespace lumenfold::host {
 
+class DrawList;
 class FrameBuilder;
 class Layer;
 class Rasterizer;
@@ -80,7 +81,8 @@ public:
     /// shown, a frame buffer that keeps its content holds only the frames that were captured.
     Result<Image> capture();
 
-    /// Of the frame built last.
+    /// The frame built last.
+    const DrawList& drawList() const;
     FrameStats frameStats() const;
     /// Layers, props, textures, frame buffers, shaders and materials, then the props of each type
     /// name.

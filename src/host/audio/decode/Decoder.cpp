@@ -9,6 +9,14 @@
 
 namespace lumenfold::host {
 
+struct Decoder::ClipOrder {
+    explicit ClipOrder(std::string path) : path(std::move(path)) {}
+
+    std::string path;
+    std::once_flag decoding;
+    std::shared_ptr<const Clip> clip;
+};
+
 std::shared_ptr<const Clip> Decoder::loadClip(const std::string& path) {
     Result<Clip> clip = Clip::load(mFiles.resolve(path));
     if (!clip) {
@@ -18,6 +26,30 @@ std::shared_ptr<const Clip> Decoder::loadClip(const std::string& path) {
     return std::make_shared<const Clip>(*std::move(clip));
 }
 
+std::shared_ptr<Decoder::ClipOrder> Decoder::orderClip(std::string path) {
+    auto order = std::make_shared<ClipOrder>(std::move(path));
+    {
+        const std::scoped_lock lock(mMutex);
+        mClipOrders.push_back(order);
+    }
+    mWorkArrived.notify_one();
+    return order;
+}
+
+std::shared_ptr<const Clip> Decoder::clipOf(ClipOrder& order) {
+    std::call_once(order.decoding, [&] {
+        Result<Clip> clip = Clip::load(mFiles.resolve(order.path));
+        const std::scoped_lock lock(mMutex);
+        if (clip) {
+            order.clip = std::make_shared<const Clip>(*std::move(clip));
+            mClipBytes += std::span(order.clip->frames).size_bytes();
+        } else {
+            mBadFiles.push_back({order.path, clip.reason()});
+        }
+    });
+    return order.clip;
+}
+
 std::shared_ptr<Stream> Decoder::openStream(Stream::Request request) {
     auto stream = std::make_shared<Stream>(std::move(request));
     {
@@ -25,7 +57,7 @@ std::shared_ptr<Stream> Decoder::openStream(Stream::Request request) {
         mStreams.push_back(stream);
         mHasNewStream = true;
     }
-    mStreamOpened.notify_one();
+    mWorkArrived.notify_one();
     return stream;
 }
 
@@ -49,7 +81,7 @@ void Decoder::report(const BadFile& file) {
 
 std::size_t Decoder::memoryUse() const {
     const std::scoped_lock lock(mMutex);
-    return mStreams.size() * Stream::kRingFrames * sizeof(Frame);
+    return mStreams.size() * Stream::kRingFrames * sizeof(Frame) + mClipBytes;
 }
 
 void Decoder::fillStreams() {
@@ -72,9 +104,19 @@ void Decoder::fillStreams() {
     mFilling.clear();
 }
 
-void Decoder::waitForStream(std::chrono::milliseconds timeout) {
+void Decoder::decodeNextClip() {
     std::unique_lock lock(mMutex);
-    mStreamOpened.wait_for(lock, timeout, [this] { return mHasNewStream; });
+    if (!mClipOrders.empty()) {
+        const std::shared_ptr<ClipOrder> order = std::move(mClipOrders.front());
+        mClipOrders.pop_front();
+        lock.unlock();
+        clipOf(*order);
+    }
+}
+
+void Decoder::waitForWork(std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mMutex);
+    mWorkArrived.wait_for(lock, timeout, [this] { return mHasNewStream || !mClipOrders.empty(); });
 }
 
 }  // namespace lumenfold::host

@@ -17,7 +17,8 @@ DecoderThread::DecoderThread(Decoder& decoder)
     : mThread([&decoder](const std::stop_token& stop) {
           while (!stop.stop_requested()) {
               decoder.fillStreams();
-              decoder.waitForStream(kRefillInterval);
+              decoder.decodeNextClip();
+              decoder.waitForWork(kRefillInterval);
           }
       }) {}
 

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "base/Log.h"
-#include "host/audio/decode/Decoder.h"
 #include "host/core/Files.h"
 
 namespace lumenfold::host {
@@ -41,18 +40,17 @@ bool EventLibrary::loadGroup(std::string_view path) {
         Event event{definition};
         for (const std::string& file : definition.files) {
             const std::string filePath = group.folder + file;
-            event.takes.push_back({filePath, definition.isStreamed ? nullptr : loadClip(filePath)});
+            event.takes.push_back({filePath, definition.isStreamed ? nullptr : orderClip(filePath)});
         }
         mEvents.try_emplace(definition.path, std::move(event));
     }
     return true;
 }
 
-std::shared_ptr<const Clip> EventLibrary::loadClip(const std::string& path) {
+std::shared_ptr<Decoder::ClipOrder> EventLibrary::orderClip(const std::string& path) {
     const auto [entry, isNew] = mClips.try_emplace(path);
     if (isNew) {
-        entry->second = mDecoder.loadClip(path);
-        mClipBytes += entry->second ? entry->second->frames.size() * sizeof(Frame) : 0;
+        entry->second = mDecoder.orderClip(path);
     }
     return entry->second;
 }

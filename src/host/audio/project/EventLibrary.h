@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/audio/decode/Decoder.h"
 #include "host/audio/project/EventProject.h"
 
 namespace lumenfold {
@@ -17,9 +18,7 @@ class Log;
 
 namespace lumenfold::host {
 
-class Decoder;
 class Files;
-struct Clip;
 
 /// The events that can be played, with their sounds. Nothing is ever unloaded, so an event stays
 /// where it is.
@@ -28,8 +27,8 @@ public:
     struct Event {
         struct Take {
             std::string path;
-            /// Null for a streamed event, and for a file that could not be read.
-            std::shared_ptr<const Clip> clip;
+            /// Null for a streamed event.
+            std::shared_ptr<Decoder::ClipOrder> clip;
         };
 
         /// The event's sounds, in turn; null when it has none.
@@ -45,13 +44,11 @@ public:
 
     /// These log why they fail.
     bool loadProject(const std::string& path);
+    /// Its sounds are decoded in the background; one that is played sooner is decoded then.
     bool loadGroup(std::string_view path);
 
     /// Null for a path that names no event of a loaded group, which is logged once.
     Event* find(std::string_view path);
-
-    /// The bytes of the decoded sounds.
-    std::size_t memoryUse() const { return mClipBytes; }
 
 private:
     struct Group {
@@ -60,16 +57,15 @@ private:
         std::vector<EventDefinition> events;
     };
 
-    std::shared_ptr<const Clip> loadClip(const std::string& path);
+    std::shared_ptr<Decoder::ClipOrder> orderClip(const std::string& path);
 
     const Files& mFiles;
     const Log& mLog;
     Decoder& mDecoder;
     std::map<std::string, Group, std::less<>> mGroups;
     std::map<std::string, Event, std::less<>> mEvents;
-    std::map<std::string, std::shared_ptr<const Clip>> mClips;
+    std::map<std::string, std::shared_ptr<Decoder::ClipOrder>> mClips;
     std::set<std::string, std::less<>> mUnknownPaths;
-    std::size_t mClipBytes = 0;
 };
 
 }  // namespace lumenfold::host
