@@ -43,7 +43,7 @@ std::vector<Target> listTargets(const Measurements& measured) {
         {"our own processor time a pass, 99th percentile (ms)",
          highest(moments, &MomentFigures::highPassTime) / kMillisecond, 2, 2.0},
         {"draw calls a frame", highest(measured.survey, &LevelSurvey::mostDrawCalls), 0, 50.0},
-        {"allocations in passes that spawn, load and log nothing",
+        {"allocations without a spawn, load, save or log line",
          highest(measured.survey, &LevelSurvey::steadyAllocations), 0, 0.0},
         {"passes a second", -highest(moments, slowness), 1, 30.0, Target::Bound::AtLeast},
         {"processor time a frame in level 1, all threads (ms)",

@@ -73,7 +73,7 @@ void findBusiestMoment(std::span<const Pass> passes, LevelSurvey& level) {
     }
 }
 
-/// Notices from outside whether the game spawns, loads or logs anything after its making.
+/// Notices from outside whether the game spawns, loads, saves or logs anything after its making.
 class EventWatch {
 public:
     explicit EventWatch(Playthrough& game)
@@ -81,7 +81,7 @@ public:
           mEffects(effects().begin(), effects().end()),
           mSections(sections()),
           mLogLines(game.logLineCount()),
-          mReads(countReads()) {}
+          mWrites(countWrites()), mReads(countReads()) {}
 
     bool hasNoticed() const {
         // Counting takes one read itself.
@@ -89,11 +89,12 @@ public:
         const auto isNew = [this](const EffectHandle& effect) {
             return std::ranges::find(mEffects, effect) == mEffects.end();
         };
-        return hasReadFile || sections() > mSections || mGame.logLineCount() > mLogLines ||
+        return hasReadFile || countWrites() > mWrites || sections() > mSections || mGame.logLineCount() > mLogLines ||
                std::ranges::any_of(effects(), isNew);
     }
 
 private:
+    static long countWrites() { return readProcessField("/proc/thread-self/io", "syscw:"); }
     static long countReads() { return readProcessField("/proc/thread-self/io", "syscr:"); }
     std::span<const EffectHandle> effects() const {
         return mGame.session().game.scene.particleSystemManager.activeEffects();
@@ -104,6 +105,7 @@ private:
     std::vector<EffectHandle> mEffects;
     int mSections;
     long mLogLines;
+    long mWrites;
     long mReads;
 };
 

@@ -12,7 +12,7 @@ struct LevelSurvey {
     /// How many times over a frame of that moment covers the screen.
     double screensFilled = 0.0;
     int mostDrawCalls = 0;
-    /// The passes that spawn, load and log nothing, and the allocations in them.
+    /// The passes that spawn, load, save and log nothing, and the allocations in them.
     long steadyPasses = 0;
     long steadyAllocations = 0;
 };

@@ -13,9 +13,10 @@ constexpr double kColorEasing = 0.03;
 
 }  // namespace
 
-void Glow::EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame) {
+void Glow::EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame, std::span<const Vec2> hull) {
     mIsEnabled = on;
     if (on && !mHasSprites) {
+        mImageDeck.strip = hull;
         CreateSprites(sprites, frame);
     }
     for (host::Prop& sprite : sprites) {
@@ -35,8 +36,10 @@ void Glow::EaseColor(std::span<host::Prop> sprites) {
 void Glow::CreateSprites(std::span<host::Prop> sprites, std::string_view frame) {
     mHasSprites = true;
     const auto sheet = mGraphics.loadSpriteSheet("Images/misc", true);
+    mImageDeck.sheet = sheet;
     for (host::Prop& sprite : sprites) {
         CVCommon::showFrame(sprite, sheet.get(), frame);
+        sprite.setDeck(&mImageDeck);
         sprite.setColor(mColor);
         sprite.setBlendMode(host::kBlendAdd);
         mStage.mUILayer.insertProp(sprite);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/Color.h"
+#include "game/scene/FrameHull.h"
 
 namespace lumenfold {
 
@@ -34,8 +35,9 @@ protected:
     Glow(Stage& stage, CVCommon::Graphics& graphics) : mStage(stage), mGraphics(graphics) {}
 
     void ResetColor(Color color) { mColor = mTargetColor = color; }
-    /// Shows or hides the sprites. The first enabling makes them, from a frame of the atlas.
-    void EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame);
+    /// Shows or hides the sprites. The first enabling makes them, from a frame of the atlas
+    /// that is black outside the strip `hull`.
+    void EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame, std::span<const Vec2> hull);
     /// One pass of the easing, which the sprites follow while the glow is enabled.
     void EaseColor(std::span<host::Prop> sprites);
 
@@ -44,6 +46,7 @@ private:
 
     Stage& mStage;
     CVCommon::Graphics& mGraphics;
+    FrameHull mImageDeck;
     Color mColor;
     Color mTargetColor;
     bool mIsEnabled = false;

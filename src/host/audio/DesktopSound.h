@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "host/audio/SoundSystem.h"
+#include "host/audio/output/SoundDriver.h"
 
 namespace lumenfold {
 class Log;
@@ -33,6 +35,7 @@ private:
 
     const Log& mLog;
     std::unique_ptr<DecoderThread> mDecoderThread;
+    std::optional<SoundDriver> mDriver;
     /// From the first update on, exactly one of these two drives the mixer.
     std::unique_ptr<DeviceOutput> mDevice;
     std::unique_ptr<DiscardOutput> mDiscard;

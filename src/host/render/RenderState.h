@@ -50,6 +50,7 @@ enum class DepthTest {
     Always
 };
 
-enum class TextureFilter { Nearest, Linear, NearestMipmap, LinearMipmap };
+/// `LinearMipmap` blends two mipmaps; `LinearOneMipmap` reads only the nearer.
+enum class TextureFilter { Nearest, Linear, NearestMipmap, LinearMipmap, LinearOneMipmap };
 
 }  // namespace lumenfold::host

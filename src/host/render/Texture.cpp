@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "host/render/image/ImageFile.h"
 #include "host/render/image/ImageLimits.h"
 
@@ -75,6 +79,10 @@ void Texture::replacePicture(Image image, Compression compression) {
 void Texture::freePixels() const {
     mImage.pixels.clear();
     mImage.pixels.shrink_to_fit();
+#ifdef __GLIBC__
+    // Left to itself the allocator would keep the megabytes of a large picture for later.
+    malloc_trim(0);
+#endif
 }
 
 void Texture::finishLoad(Result<ImageFile> loaded) {

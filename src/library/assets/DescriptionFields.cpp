@@ -27,6 +27,7 @@ constexpr auto namesOf(TextureFilter /*kind*/) {
         {"GL_LINEAR", TextureFilter::Linear},
         {"GL_NEAREST_MIPMAP_NEAREST", TextureFilter::NearestMipmap},
         {"GL_LINEAR_MIPMAP_LINEAR", TextureFilter::LinearMipmap},
+        {"GL_LINEAR_MIPMAP_NEAREST", TextureFilter::LinearOneMipmap},
     });
 }
 

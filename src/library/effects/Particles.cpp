@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "library/assets/DataCache.h"
 #include "library/assets/File.h"
@@ -14,6 +14,10 @@ namespace lumenfold::CVCommon {
 namespace {
 
 constexpr std::string_view kCacheType = "particles";
+
+std::string_view missingSuffixOf(std::string_view path) {
+    return File::getSuffix(path) ? "" : ".particles";
+}
 
 }  // namespace
 
@@ -29,7 +33,7 @@ Particles::~Particles() {
 }
 
 std::string Particles::getParticleDataPath(std::string_view path) {
-    return fmt::format("{}{}", path, File::getSuffix(path) ? "" : ".particles");
+    return fmt::format("{}{}", path, missingSuffixOf(path));
 }
 
 std::shared_ptr<const ParticleData> Particles::loadParticleData(std::string_view path) {
@@ -50,7 +54,11 @@ std::shared_ptr<const ParticleData> Particles::loadParticleData(std::string_view
 }
 
 void Particles::unloadParticleData(std::string_view path) {
-    const auto entry = particleDataLibrary.find(getParticleDataPath(path));
+    // Effects end in any pass, so the path is put together where that allocates nothing.
+    fmt::memory_buffer assetPath;
+    fmt::format_to(std::back_inserter(assetPath), "{}{}", path, missingSuffixOf(path));
+    const auto entry =
+        particleDataLibrary.find(std::string_view(assetPath.data(), assetPath.size()));
     if (entry == particleDataLibrary.end()) {
         return;
     }

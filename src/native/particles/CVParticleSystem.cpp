@@ -54,6 +54,8 @@ void CVParticleSystem::initParticleSystem(std::shared_ptr<const CVParticleSystem
 
 void CVParticleSystem::start() {
     if (mData && !mSimulation->isEmitting()) {
+        // The first use makes the tables, which would otherwise allocate in the pass after this.
+        mData->tables();
         mSimulation->start(mData->values());
         mStarted = true;
     }

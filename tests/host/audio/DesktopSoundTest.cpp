@@ -6,7 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include "host/audio/decode/Clip.h"
 #include "support/audio/TestSound.h"
 
 namespace lumenfold::host {
@@ -49,7 +48,7 @@ TEST_F(DesktopSoundTest, TheDeviceGetsTheSectionsSampleForSample) {
     Samples heard(bytes.size() / sizeof(Frame));
     std::memcpy(static_cast<void*>(heard.data()), bytes.data(), heard.size() * sizeof(Frame));
     Samples expected = joined(
-        {Clip::load(core.files.resolve("a"))->frames, Clip::load(core.files.resolve("b"))->frames});
+        {test::decodeFile(core.files.resolve("a")), test::decodeFile(core.files.resolve("b"))});
     // On a busy machine the decoder may be late, which makes a gap but must lose nothing.
     std::erase(heard, Frame{});
     std::erase(expected, Frame{});

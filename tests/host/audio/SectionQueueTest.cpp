@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include "host/audio/decode/Clip.h"
 #include "host/audio/dsp/Limiter.h"
 #include "support/audio/TestSound.h"
 
@@ -20,7 +19,7 @@ const Samples kLatency(Limiter::kDelayFrames);
 /// Writes a section file and returns the samples that it decodes to.
 Samples writeSection(const TestSound& rig, const std::string& path, const Samples& sound) {
     rig.write(path, oggVorbis(sound));
-    return Clip::load(rig.core.files.resolve(path))->frames;
+    return test::decodeFile(rig.core.files.resolve(path));
 }
 
 TEST(SectionQueueTest, JoinsSectionsSampleForSampleAtAnyBlockSize) {

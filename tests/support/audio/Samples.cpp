@@ -8,6 +8,7 @@
 #include "base/Math.h"
 #include "base/Random.h"
 #include "builder/sound/vorbis/Vorbis.h"
+#include "host/audio/decode/VorbisFile.h"
 
 namespace lumenfold::test {
 
@@ -85,6 +86,15 @@ double steepestStep(std::span<const Frame> sound) {
         steps.push_back(sound[i] - sound[i - 1]);
     }
     return peak(steps);
+}
+
+std::vector<host::Frame> decodeFile(const std::string& systemPath) {
+    Result<host::VorbisFile> file = host::VorbisFile::open(systemPath);
+    std::vector<host::Frame> frames(file ? file->length() : 0);
+    if (!file || !file->read(frames)) {
+        throw std::runtime_error(systemPath + " cannot be decoded");
+    }
+    return frames;
 }
 
 }  // namespace lumenfold::test

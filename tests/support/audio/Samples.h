@@ -32,4 +32,7 @@ double peak(std::span<const host::Frame> sound);
 /// The largest step from one sample to the next, which a click makes large.
 double steepestStep(std::span<const host::Frame> sound);
 
+/// All of a sound file, exactly as a stream gives it.
+std::vector<host::Frame> decodeFile(const std::string& systemPath);
+
 }  // namespace lumenfold::test

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include "host/audio/mix/Mixer.h"
+#include "host/audio/output/SoundDriver.h"
 
 namespace lumenfold::host {
 namespace {
@@ -16,8 +17,8 @@ void SDLCALL pull(void* mixer, Uint8* bytes, int byteCount) {
 
 }  // namespace
 
-Result<std::unique_ptr<DeviceOutput>> DeviceOutput::open(Mixer& mixer) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+Result<std::unique_ptr<DeviceOutput>> DeviceOutput::open(const SoundDriver& driver, Mixer& mixer) {
+    if (!driver.isStarted()) {
         return Failure{SDL_GetError()};
     }
     std::unique_ptr<DeviceOutput> output(new DeviceOutput);
@@ -45,7 +46,6 @@ DeviceOutput::~DeviceOutput() {
     if (mDevice != 0) {
         SDL_CloseAudioDevice(mDevice);
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool DeviceOutput::isRunning() const {

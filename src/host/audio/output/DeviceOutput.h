@@ -8,11 +8,12 @@
 namespace lumenfold::host {
 
 class Mixer;
+class SoundDriver;
 
 /// The system's default sound device, which pulls from a mixer for as long as this object lives.
 class DeviceOutput {
 public:
-    static Result<std::unique_ptr<DeviceOutput>> open(Mixer& mixer);
+    static Result<std::unique_ptr<DeviceOutput>> open(const SoundDriver& driver, Mixer& mixer);
 
     DeviceOutput(const DeviceOutput&) = delete;
     DeviceOutput& operator=(const DeviceOutput&) = delete;

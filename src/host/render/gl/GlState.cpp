@@ -20,9 +20,9 @@ constexpr std::array<GLenum, 9> kDepthFunctions{
     GL_ALWAYS, GL_NEVER,   GL_LESS,     GL_LEQUAL, GL_EQUAL,
     GL_GEQUAL, GL_GREATER, GL_NOTEQUAL, GL_ALWAYS,
 };
-constexpr std::array<GLint, 4> kMinFilters{GL_NEAREST, GL_LINEAR, GL_NEAREST_MIPMAP_NEAREST,
-                                           GL_LINEAR_MIPMAP_LINEAR};
-constexpr std::array<GLint, 4> kMagFilters{GL_NEAREST, GL_LINEAR, GL_NEAREST, GL_LINEAR};
+constexpr std::array<GLint, 5> kMinFilters{GL_NEAREST, GL_LINEAR, GL_NEAREST_MIPMAP_NEAREST,
+                                           GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR_MIPMAP_NEAREST};
+constexpr std::array<GLint, 5> kMagFilters{GL_NEAREST, GL_LINEAR, GL_NEAREST, GL_LINEAR, GL_LINEAR};
 
 template <typename Table, typename Enum>
 auto lookUp(const Table& table, Enum key) {

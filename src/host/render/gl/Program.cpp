@@ -147,7 +147,8 @@ void Program::use(const ProgramInputs& inputs, TextureStore& textures) const {
         if (uniform.glType == GL_SAMPLER_2D) {
             const auto* value = inputs.material.findShaderValue(uniform.declared.name);
             glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-            textures.bind(value != nullptr ? value->texture.get() : &inputs.texture);
+            textures.bind(value != nullptr ? value->texture.get() : &inputs.texture,
+ value == nullptr && inputs.isTextureMagnified);
             glUniform1i(uniform.location, unit++);
         } else if (uniform.glType == GL_FLOAT_MAT4) {
             // No other kind of value is a matrix.

@@ -20,6 +20,7 @@ struct ProgramInputs {
     const Matrix& worldToClip;
     Vec2 targetSize;
     double time = 0.0;
+    bool isTextureMagnified = false;
 };
 
 /// One permutation of a shader, compiled and linked.

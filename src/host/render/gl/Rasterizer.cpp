@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "host/render/draw/Magnification.h"
 #include "host/render/gl/GlState.h"
 #include "host/render/gl/HostShader.h"
 #include "host/render/image/ImageLimits.h"
@@ -52,7 +53,8 @@ Rasterizer::Rasterizer(const BuiltinShaders& replacements, TextureStore::Origina
 
 void Rasterizer::prepare(const Texture& texture) {
     mTextures.dropOutdated();
-    mTextures.bind(&texture);
+    // Mipmaps wait for the first draw that needs them.
+    mTextures.bind(&texture, true);
 }
 
 void Rasterizer::draw(const DrawList& list, Targets targets) {
@@ -69,7 +71,7 @@ void Rasterizer::draw(const DrawList& list, Targets targets) {
         if (targets == Targets::All || !list.passes[index].target) {
             const ActivePass pass = beginPass(list.passes[index], list.screen);
             std::for_each(call, end,
-                          [&](const DrawCall& next) { drawCall(next, pass, list.elapsedTime); });
+                          [&](const DrawCall& next) { drawCall(next, pass, list); });
         }
         call = end;
     }
@@ -156,7 +158,7 @@ Rasterizer::ActivePass Rasterizer::beginPass(const DrawPass& pass, const DrawLis
                 Matrix::compose({}, {}, {1.0, flipped ? -1.0 : 1.0, 1.0}) * pass.worldToView};
 }
 
-void Rasterizer::drawCall(const DrawCall& call, const ActivePass& pass, double time) {
+void Rasterizer::drawCall(const DrawCall& call, const ActivePass& pass, const DrawList& list) {
     const Material& material = call.material ? *call.material : mPlainMaterial;
     const Texture& texture = call.texture ? *call.texture : *mWhite;
     const Program* program = programOf(call, material);
@@ -177,7 +179,7 @@ void Rasterizer::drawCall(const DrawCall& call, const ActivePass& pass, double t
     // A material's shader has the say over its own alpha.
     const bool isLight = !material.shader && call.blendMode.destination == BlendFactor::One;
     applyBlendMode(call.blendMode, /*keepsAlpha=*/isLight);
-    program->use({material, texture, pass.worldToClip, pass.targetSize, time}, mTextures);
+    program->use({material, texture, pass.worldToClip, pass.targetSize, list.elapsedTime, showsTextureMagnified(call, list)}, mTextures);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(call.firstIndex * sizeof(std::uint32_t)));
 }

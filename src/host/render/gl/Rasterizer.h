@@ -47,7 +47,7 @@ private:
     /// Binds the target, and clears it if it has a clear colour and this is its first use.
     TargetUse& useTarget(const FrameBuffer* buffer, std::optional<Color> clear);
     ActivePass beginPass(const DrawPass& pass, const DrawList::Screen& screen);
-    void drawCall(const DrawCall& call, const ActivePass& pass, double time);
+    void drawCall(const DrawCall& call, const ActivePass& pass, const DrawList& list);
     const Program* programOf(const DrawCall& call, const Material& material);
 
     const BuiltinShaders& mReplacements;

@@ -1,8 +1,18 @@
 #include "host/render/gl/TextureStore.h"
 
 #include "host/render/gl/GlState.h"
+#include "host/render/gl/PackedPixels.h"
 
 namespace lumenfold::host {
+namespace {
+
+TextureFilter withoutMipmaps(TextureFilter filter) {
+    return filter == TextureFilter::Nearest || filter == TextureFilter::NearestMipmap
+               ? TextureFilter::Nearest
+               : TextureFilter::Linear;
+}
+
+}  // namespace
 
 void TextureStore::dropOutdated() {
     std::erase_if(mCopies, [](const auto& entry) {
@@ -11,18 +21,18 @@ void TextureStore::dropOutdated() {
     });
 }
 
-void TextureStore::bind(const Texture* texture) {
+void TextureStore::bind(const Texture* texture, bool isMagnified) {
     if (texture == nullptr || !texture->hasPicture()) {
         glBindTexture(GL_TEXTURE_2D, 0);
         return;
     }
     Copy& copy = copyOf(*texture);
     glBindTexture(GL_TEXTURE_2D, copy.texture.name());
-    applySampling(texture->minFilter(), texture->magFilter(), texture->wraps());
+    const TextureFilter minFilter =
+        isMagnified ? withoutMipmaps(texture->minFilter()) : texture->minFilter();
+    applySampling(minFilter, texture->magFilter(), texture->wraps());
 
-    const bool needsMipmaps = texture->minFilter() == TextureFilter::NearestMipmap ||
-                              texture->minFilter() == TextureFilter::LinearMipmap;
-    if (needsMipmaps && !copy.hasCurrentMipmaps) {
+    if (minFilter != withoutMipmaps(minFilter) && !copy.hasCurrentMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         copy.hasCurrentMipmaps = true;
     }
@@ -58,13 +68,23 @@ TextureStore::Copy& TextureStore::copyOf(const Texture& texture) {
         copy.texture = GlObject::texture();
         const Image& image = texture.image();
         glBindTexture(GL_TEXTURE_2D, copy.texture.name());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
-        if (mOriginals == Originals::Free) {
-            texture.freePixels();
+        if (const PackedPixels packed = PackedPixels::of(image); !packed.bytes.empty()) {
+            // First, or the picture would be in memory three times over.
+            freeOriginal(texture);
+            packed.upload(image.width, image.height);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
+            freeOriginal(texture);
         }
     }
     return copy;
+}
+
+void TextureStore::freeOriginal(const Texture& texture) const {
+    if (mOriginals == Originals::Free) {
+        texture.freePixels();
+    }
 }
 
 void TextureStore::createFramebuffer(Copy& copy) {

@@ -22,8 +22,8 @@ public:
     void dropOutdated();
 
     /// Binds a texture to the active unit, filtered and wrapped as it asks. Null, or one without a
-    /// picture, leaves the unit empty.
-    void bind(const Texture* texture);
+    /// picture, leaves the unit empty. One that is known to be magnified goes without mipmaps.
+    void bind(const Texture* texture, bool isMagnified = false);
 
     /// Makes the buffer the target of what is drawn next.
     void bindTarget(const FrameBuffer& buffer);
@@ -42,6 +42,7 @@ private:
     };
 
     Copy& copyOf(const Texture& texture);
+    void freeOriginal(const Texture& texture) const;
     static void createFramebuffer(Copy& copy);
 
     Originals mOriginals;

@@ -23,6 +23,15 @@ void chooseVideoDrivers() {
                             mayHaveWayland ? "x11,wayland,kmsdrm" : "x11,kmsdrm", SDL_HINT_DEFAULT);
 }
 
+/// Unless the user says otherwise. The software renderer would wake a thread on every core for each
+/// frame, which costs more processor time than so many save.
+void limitSoftwareRenderer() {
+    constexpr int kMostThreads = 3;
+    if (SDL_GetCPUCount() > kMostThreads) {
+        SDL_setenv("LP_NUM_THREADS", std::to_string(kMostThreads).c_str(), 0);
+    }
+}
+
 void describeContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -80,6 +89,7 @@ Result<> WindowDisplay::create(const std::string& title, PixelSize size) {
     // A game in a window has no reason to switch off the desktop's compositor.
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     chooseVideoDrivers();
+    limitSoftwareRenderer();
     mIsVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!mIsVideoStarted) {
         return sdlFailure("Cannot open a window without a display");
