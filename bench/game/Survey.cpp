@@ -81,7 +81,8 @@ public:
           mEffects(effects().begin(), effects().end()),
           mSections(sections()),
           mLogLines(game.logLineCount()),
-          mWrites(countWrites()), mReads(countReads()) {}
+          mWrites(countWrites()),
+          mReads(countReads()) {}
 
     bool hasNoticed() const {
         // Counting takes one read itself.
@@ -89,8 +90,8 @@ public:
         const auto isNew = [this](const EffectHandle& effect) {
             return std::ranges::find(mEffects, effect) == mEffects.end();
         };
-        return hasReadFile || countWrites() > mWrites || sections() > mSections || mGame.logLineCount() > mLogLines ||
-               std::ranges::any_of(effects(), isNew);
+        return hasReadFile || countWrites() > mWrites || sections() > mSections ||
+               mGame.logLineCount() > mLogLines || std::ranges::any_of(effects(), isNew);
     }
 
 private:

@@ -13,7 +13,8 @@ constexpr double kColorEasing = 0.03;
 
 }  // namespace
 
-void Glow::EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame, std::span<const Vec2> hull) {
+void Glow::EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame,
+                         std::span<const Vec2> hull) {
     mIsEnabled = on;
     if (on && !mHasSprites) {
         mImageDeck.strip = hull;

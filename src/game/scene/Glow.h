@@ -37,7 +37,8 @@ protected:
     void ResetColor(Color color) { mColor = mTargetColor = color; }
     /// Shows or hides the sprites. The first enabling makes them, from a frame of the atlas
     /// that is black outside the strip `hull`.
-    void EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame, std::span<const Vec2> hull);
+    void EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame,
+                       std::span<const Vec2> hull);
     /// One pass of the easing, which the sprites follow while the glow is enabled.
     void EaseColor(std::span<host::Prop> sprites);
 

@@ -13,7 +13,18 @@ constexpr Vec2 kCorner{760.0, -418.0};
 constexpr double kGlowHeight = 760.0;
 
 /// The picture fades toward its inner side, and sooner at its top and bottom.
-constexpr std::array<Vec2, 12> kHull{{{0.0, 0.0}, {0.55, 0.0}, {0.0, 0.06}, {0.76, 0.06}, {0.0, 0.25}, {0.88, 0.25}, {0.0, 0.75}, {0.88, 0.75}, {0.0, 0.94}, {0.76, 0.94}, {0.0, 1.0}, {0.55, 1.0}}};
+constexpr std::array<Vec2, 12> kHull{{{0.0, 0.0},
+                                      {0.55, 0.0},
+                                      {0.0, 0.06},
+                                      {0.76, 0.06},
+                                      {0.0, 0.25},
+                                      {0.88, 0.25},
+                                      {0.0, 0.75},
+                                      {0.88, 0.75},
+                                      {0.0, 0.94},
+                                      {0.76, 0.94},
+                                      {0.0, 1.0},
+                                      {0.55, 1.0}}};
 
 /// Turns the level of the music into widths of the picture.
 constexpr double kAudioGain = 14.0;

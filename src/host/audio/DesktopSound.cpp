@@ -29,7 +29,8 @@ void DesktopSound::update() {
 }
 
 void DesktopSound::openDevice() {
-    if (Result<std::unique_ptr<DeviceOutput>> device = DeviceOutput::open(mDriver.emplace(), mixer())) {
+    if (Result<std::unique_ptr<DeviceOutput>> device =
+            DeviceOutput::open(mDriver.emplace(), mixer())) {
         mDevice = *std::move(device);
     } else {
         goOnWithoutDevice(device.reason());

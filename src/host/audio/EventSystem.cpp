@@ -44,9 +44,8 @@ SoundEvent EventSystem::play(std::string_view path) {
         return {};
     }
     const EventControls controls(definition);
-    Voice::Setup setup{.loop = definition.loop,
-                       .category = definition.category,
-                       .shape = controls.shape()};
+    Voice::Setup setup{
+        .loop = definition.loop, .category = definition.category, .shape = controls.shape()};
     if (definition.isStreamed) {
         setup.stream = mDecoder.openStream({.path = take->path, .loop = definition.loop});
     } else {

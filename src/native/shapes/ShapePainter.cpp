@@ -154,7 +154,7 @@ void ShapePainter::drop(double radius, Vec2 tail) const {
     fill(outline.corners(), {}, radius * radius / (length * length));
 }
 
-double ShapePainter::featherAt(Vec2 point, Vec2 normal) const {
+inline double ShapePainter::featherAt(Vec2 point, Vec2 normal) const {
     if (!mEye) {
         return mPixel;
     }
@@ -166,7 +166,8 @@ double ShapePainter::featherAt(Vec2 point, Vec2 normal) const {
     return mCanvas.pixelSize(place) / std::max(foreshortening, kLeastForeshortening);
 }
 
-host::Vertex ShapePainter::vertexAt(Vec2 point, double coverage) const {
+[[gnu::always_inline]] inline host::Vertex ShapePainter::vertexAt(Vec2 point,
+                                                                  double coverage) const {
     const Vec3 place = mPlane.transformPoint({point, 0.0});
     const auto alpha = static_cast<std::uint8_t>(coverage * mColor.a);
     return {.x = static_cast<float>(place.x),

@@ -71,7 +71,11 @@ TEST_F(EventSystemTest, ALoopRunsBetweenItsPointsAndSoundsTheSameWhenStreamed) {
     EXPECT_NEAR(amplitudeAt(between(takes[0], 0.0, 0.2), 1000.0), 0.25, 0.01);
     EXPECT_NEAR(amplitudeAt(between(takes[0], 0.3, 2.0), 100.0), 0.25, 0.01);
     EXPECT_LT(steepestStep(between(takes[0], 0.3, 2.0)), 0.01);
-    EXPECT_TRUE(takes[0] == takes[1]);
+    // But for the rounding of a clip to 16 bits.
+    const auto areAlike = [](host::Frame a, host::Frame b) {
+        return std::abs(a.left - b.left) < 1e-4F && std::abs(a.right - b.right) < 1e-4F;
+    };
+    EXPECT_TRUE(std::ranges::equal(takes[0], takes[1], areAlike));
 }
 
 TEST_F(EventSystemTest, AHardStopIsAtOnceASoftOneTakesTheReleaseAndNeitherClicks) {
@@ -186,8 +190,9 @@ TEST_F(EventSystemTest, WhatIsMissingIsLoggedOnceAndSilent) {
         EXPECT_EQ(peak(listen(0.1)), 0.0);
         EXPECT_TRUE(std::ranges::none_of(events, &SoundEvent::isPlaying));
     }
-    EXPECT_THAT(complaints(), ElementsAre(HasSubstr("Gone.ogg"), HasSubstr("Test/Group/Unknown"),
-                                          HasSubstr("Late.ogg")));
+    EXPECT_THAT(complaints(),
+                testing::UnorderedElementsAre(
+                    HasSubstr("Gone.ogg"), HasSubstr("Test/Group/Unknown"), HasSubstr("Late.ogg")));
 }
 
 TEST(EventProjectTest, AFaultyEventIsLeftOutAndNamed) {

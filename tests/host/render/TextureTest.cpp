@@ -77,7 +77,8 @@ TEST_F(TextureTest, APictureOfFewDistinctChannelsShowsAsItIs) {
     for (const Color color : {gray, Color{0.8, 0.8, 0.2}, Color{0.2, 1.0, 0.6},
                               Color{0.2, 0.4, 0.6}, Color{1.0, 1.0, 1.0, 0.4}}) {
         // Rows of an odd number of bytes, of which the last is read.
-        texture->setImage(Picture::ofRows({{kWhite, kWhite, kWhite}, {kWhite, kWhite, color}}).image());
+        texture->setImage(
+            Picture::ofRows({{kWhite, kWhite, kWhite}, {kWhite, kWhite, color}}).image());
         quads.front().uvRect = {0.9, 0.9, 0.9, 0.9};
         EXPECT_THAT(screen.render().fromCenter({}), IsColor(color.a < 1.0 ? gray : color));
     }

@@ -16,7 +16,8 @@ constexpr std::int64_t kMaxFrames = std::int64_t{10} * 60 * kSampleRate;
 Clip::PackedFrame Clip::PackedFrame::of(Frame frame) {
     const auto pack = [](float sample) {
         constexpr float kMost = std::numeric_limits<std::int16_t>::max();
-        return static_cast<std::int16_t>(std::lrint(std::clamp(sample * kFullScale, -kMost, kMost)));
+        return static_cast<std::int16_t>(
+            std::lrint(std::clamp(sample * kFullScale, -kMost, kMost)));
     };
     return {pack(frame.left), pack(frame.right)};
 }

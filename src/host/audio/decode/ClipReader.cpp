@@ -18,7 +18,8 @@ std::size_t ClipReader::read(std::span<Frame> frames) {
     std::int64_t given = 0;
     while (given < std::ssize(frames) && !hasEnded()) {
         const std::int64_t count = std::min(std::ssize(frames) - given, mEnd - mPosition);
-        std::ranges::transform(std::span(mClip->frames).subspan(mPosition, count), frames.begin() + given, &Clip::PackedFrame::unpacked);
+        std::ranges::transform(std::span(mClip->frames).subspan(mPosition, count),
+                               frames.begin() + given, &Clip::PackedFrame::unpacked);
         given += count;
         mPosition += count;
         if (mPosition == mEnd && mLoopStart) {

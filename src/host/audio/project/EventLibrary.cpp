@@ -40,7 +40,8 @@ bool EventLibrary::loadGroup(std::string_view path) {
         Event event{definition};
         for (const std::string& file : definition.files) {
             const std::string filePath = group.folder + file;
-            event.takes.push_back({filePath, definition.isStreamed ? nullptr : orderClip(filePath)});
+            event.takes.push_back(
+                {filePath, definition.isStreamed ? nullptr : orderClip(filePath)});
         }
         mEvents.try_emplace(definition.path, std::move(event));
     }

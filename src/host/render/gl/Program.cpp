@@ -148,7 +148,7 @@ void Program::use(const ProgramInputs& inputs, TextureStore& textures) const {
             const auto* value = inputs.material.findShaderValue(uniform.declared.name);
             glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
             textures.bind(value != nullptr ? value->texture.get() : &inputs.texture,
- value == nullptr && inputs.isTextureMagnified);
+                          value == nullptr && inputs.isTextureMagnified);
             glUniform1i(uniform.location, unit++);
         } else if (uniform.glType == GL_FLOAT_MAT4) {
             // No other kind of value is a matrix.

@@ -70,8 +70,7 @@ void Rasterizer::draw(const DrawList& list, Targets targets) {
                                       [index](const DrawCall& next) { return next.pass != index; });
         if (targets == Targets::All || !list.passes[index].target) {
             const ActivePass pass = beginPass(list.passes[index], list.screen);
-            std::for_each(call, end,
-                          [&](const DrawCall& next) { drawCall(next, pass, list); });
+            std::for_each(call, end, [&](const DrawCall& next) { drawCall(next, pass, list); });
         }
         call = end;
     }
@@ -179,7 +178,9 @@ void Rasterizer::drawCall(const DrawCall& call, const ActivePass& pass, const Dr
     // A material's shader has the say over its own alpha.
     const bool isLight = !material.shader && call.blendMode.destination == BlendFactor::One;
     applyBlendMode(call.blendMode, /*keepsAlpha=*/isLight);
-    program->use({material, texture, pass.worldToClip, pass.targetSize, list.elapsedTime, showsTextureMagnified(call, list)}, mTextures);
+    program->use({material, texture, pass.worldToClip, pass.targetSize, list.elapsedTime,
+                  showsTextureMagnified(call, list)},
+                 mTextures);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(call.firstIndex * sizeof(std::uint32_t)));
 }
