@@ -73,6 +73,8 @@ TEST_F(PatternQueueTest, AMalformedFileGivesOneErrorAndQueuesNothing) {
         {"4  6 16 1 0 0 0 0 0 3", "sector 16"},
         {"4  6 -1 1 0 0 0 0 0 3", "sector -1"},
         {"4  0 0 1 0 0 0 0 0 0", "lifetime 0"},
+        {"4  0 0 1 0 0 0.1 0 0 1e-308", "lifetime 1e-308"},
+        {"4  0 0 1 1e308 0 0 0 0 3", "\"1e308\" is too large"},
         {FileOf(16), "more than 15 records"},
     };
     for (const auto& [text, reason] : cases) {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
-#include <fmt/core.h>
+// With core.h alone, Clang asks the system's library for `format_to` under a name that it lacks.
+#include <fmt/format.h>
 
 #include "base/Math.h"
 #include "base/Text.h"

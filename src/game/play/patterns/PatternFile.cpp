@@ -15,6 +15,9 @@ constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
 constexpr std::array kRecordKinds{BitTypeGood, BitTypeBad, BitTypeHold, BitTypeSlice};
 /// Enough of a bad token to find it by.
 constexpr std::size_t kMaxQuoteLength = 24;
+/// Far beyond any screen and any game. Past these, the sums and speeds of play would overflow.
+constexpr double kMaxNumber = 1e9;
+constexpr double kMinLifetime = 1e-9;
 
 using RecordTokens = std::array<std::string_view, 9>;
 
@@ -32,10 +35,12 @@ bool TakeRecord(std::string_view& text, RecordTokens& tokens) {
 }
 
 Result<double> ToNumber(std::string_view token) {
-    if (const std::optional<double> number = parseNumber(token)) {
+    const std::optional<double> number = parseNumber(token);
+    if (number && std::abs(*number) <= kMaxNumber) {
         return *number;
     }
-    return Failure{fmt::format("\"{}\" is not a number", token.substr(0, kMaxQuoteLength))};
+    return Failure{fmt::format("\"{}\" is {}", token.substr(0, kMaxQuoteLength),
+                               number ? "too large" : "not a number")};
 }
 
 Result<PatternRecord> ToRecord(const RecordTokens& tokens) {
@@ -58,8 +63,8 @@ Result<PatternRecord> ToRecord(const RecordTokens& tokens) {
     if (isSlice && (sector < 0.0 || sector >= Slice::kNumSectors || sector != std::floor(sector))) {
         return Failure{fmt::format("sector {} is none of 0 to {}", sector, Slice::kNumSectors - 1)};
     }
-    if (lifetime <= 0.0) {
-        return Failure{fmt::format("lifetime {} is not positive", lifetime)};
+    if (lifetime < kMinLifetime) {
+        return Failure{fmt::format("lifetime {} is too short", lifetime)};
     }
     return PatternRecord{.kind = *kind,
                          .sector = isSlice ? static_cast<int>(sector) : 0,
