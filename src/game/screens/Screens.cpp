@@ -4,7 +4,6 @@
 #include "host/core/Core.h"
 
 namespace lumenfold {
-
 namespace {
 
 PageScreenDependencies PageScreenUses(const Screens::Dependencies& uses) {

@@ -60,7 +60,7 @@ std::optional<MeshDeck::Entry> MeshDeck::rangeOf(int index) const {
 }
 
 const Vertex& MeshDeck::vertexOf(const Entry& range, int position) const {
-    const auto place = static_cast<std::size_t>(range.firstIndex + position);
+    const int place = range.firstIndex + position;
     return mesh.vertices[mesh.indices.empty() ? place : mesh.indices[place]];
 }
 

@@ -23,7 +23,7 @@ const Value& switchName(const Value& entry) {
 /// Each entry replaces the entry of its name in the record's list, or is appended. A record without
 /// that list takes `entries` as it is.
 void mergeList(const Value& record, std::string_view field, const Value& entries, NameOf nameOf) {
-    const Value list = record[field];
+    const Value& list = record[field];
     if (!list.isTable()) {
         record.set(field, entries);
         return;

@@ -69,23 +69,23 @@ std::shared_ptr<ObjectType> Schema::derivedObject(const ObjectType& base, FieldS
     return object(std::move(fields), std::move(description), std::move(group));
 }
 
-std::shared_ptr<ObjectType> Schema::vec2(Value initial, Text description, Text group) {
+std::shared_ptr<ObjectType> Schema::vec2(const Value& initial, Text description, Text group) {
     return std::make_shared<Vec2Type>(initial, std::move(description), std::move(group));
 }
 
-std::shared_ptr<ObjectType> Schema::vec3(Value initial, Text description, Text group) {
+std::shared_ptr<ObjectType> Schema::vec3(const Value& initial, Text description, Text group) {
     return std::make_shared<Vec3Type>(initial, std::move(description), std::move(group));
 }
 
-std::shared_ptr<ObjectType> Schema::vec4(Value initial, Text description, Text group) {
+std::shared_ptr<ObjectType> Schema::vec4(const Value& initial, Text description, Text group) {
     return std::make_shared<Vec4Type>(initial, std::move(description), std::move(group));
 }
 
-std::shared_ptr<ObjectType> Schema::rect(Value initial, Text description, Text group) {
+std::shared_ptr<ObjectType> Schema::rect(const Value& initial, Text description, Text group) {
     return std::make_shared<RectType>(initial, std::move(description), std::move(group));
 }
 
-std::shared_ptr<ObjectType> Schema::color(Value initial, Text description, Text group) {
+std::shared_ptr<ObjectType> Schema::color(const Value& initial, Text description, Text group) {
     return std::make_shared<ColorType>(initial, std::move(description), std::move(group));
 }
 

@@ -56,11 +56,16 @@ public:
     /// An object of `fields` and of those fields of `base` that are not among them.
     static std::shared_ptr<ObjectType> derivedObject(const ObjectType& base, FieldSchemas fields,
                                                      Text description = {}, Text group = {});
-    static std::shared_ptr<ObjectType> vec2(Value initial, Text description = {}, Text group = {});
-    static std::shared_ptr<ObjectType> vec3(Value initial, Text description = {}, Text group = {});
-    static std::shared_ptr<ObjectType> vec4(Value initial, Text description = {}, Text group = {});
-    static std::shared_ptr<ObjectType> rect(Value initial, Text description = {}, Text group = {});
-    static std::shared_ptr<ObjectType> color(Value initial, Text description = {}, Text group = {});
+    static std::shared_ptr<ObjectType> vec2(const Value& initial, Text description = {},
+                                            Text group = {});
+    static std::shared_ptr<ObjectType> vec3(const Value& initial, Text description = {},
+                                            Text group = {});
+    static std::shared_ptr<ObjectType> vec4(const Value& initial, Text description = {},
+                                            Text group = {});
+    static std::shared_ptr<ObjectType> rect(const Value& initial, Text description = {},
+                                            Text group = {});
+    static std::shared_ptr<ObjectType> color(const Value& initial, Text description = {},
+                                             Text group = {});
 
     /// Tells every table of a tree where it lies, for the questions of Editable.h. For a whole
     /// document, give the root alone.

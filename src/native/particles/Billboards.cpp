@@ -224,6 +224,7 @@ Float4 Billboards::detailOf(const Particle& particle) const {
 
 void Billboards::addDetail(const Particle& particle, const Axes& axes, Quad quad) const {
     const Float4 detail = detailOf(particle);
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and cheaper than a call.
     const int userSteps = static_cast<int>(saturate(detail[kUser]) * kUserSteps + 0.5F);
     for (host::Vertex& vertex : quad) {
         vertex.u += static_cast<float>(userSteps) * kUserStride;

@@ -24,6 +24,7 @@ Result<std::unique_ptr<ChildProcess>> ChildProcess::start(std::vector<std::strin
     }
     const auto [ours, theirs] = sockets;
     std::vector<char*> words;
+    words.reserve(commandLine.size() + 1);
     for (std::string& word : commandLine) {
         words.push_back(word.data());
     }

@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "MusicTest.h"
+#include "game/music/MusicTest.h"
 
 namespace lumenfold {
 namespace {

@@ -1,13 +1,13 @@
 #include "library/extras/scripts/ScriptSystem.h"
 
-#include "library/extras/ExtrasFixture.h"
+#include "library/extras/ExtrasTest.h"
 
 namespace lumenfold::CVCommon {
 namespace {
 
 using namespace test;
 
-struct ScriptSystemTest : ExtrasFixture {
+struct ScriptSystemTest : ExtrasTest {
     ScriptSystemTest() {
         scripts.init("Linux");
         library.debugger.dFileChanged.registerListener(

@@ -1,6 +1,6 @@
 #include "library/extras/dialogue/TalkingHeads.h"
 
-#include "library/extras/ExtrasFixture.h"
+#include "library/extras/ExtrasTest.h"
 
 namespace lumenfold::CVCommon {
 namespace {
@@ -17,7 +17,7 @@ char id=65 x=0 y=0 width=8 height=8 xoffset=0 yoffset=0 xadvance=8 page=0
 constexpr int kLetterPixels = 64;
 constexpr Color kYellow{1.0, 1.0, 0.0};
 
-struct TalkingHeadsTest : ExtrasFixture {
+struct TalkingHeadsTest : ExtrasTest {
     TalkingHeadsTest() {
         write("Data/Fonts/talk.fnt", kGlyphs);
         write("Data/Fonts/page.png", Picture(8, 8, kWhite).png());

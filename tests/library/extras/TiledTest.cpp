@@ -1,6 +1,6 @@
 #include "library/extras/tiles/Tiled.h"
 
-#include "library/extras/ExtrasFixture.h"
+#include "library/extras/ExtrasTest.h"
 
 namespace lumenfold::CVCommon {
 namespace {
@@ -43,7 +43,7 @@ TileProp& propOf(const TileCell& cell) {
     return *std::get<std::unique_ptr<TileProp>>(cell);
 }
 
-struct TiledTest : ExtrasFixture {
+struct TiledTest : ExtrasTest {
     TiledTest() {
         writeSheet("Levels/Tilesets/Land", {{"ground_3", diamond(kBlue)},
                                             {"ground_1", diamond(kRed)},

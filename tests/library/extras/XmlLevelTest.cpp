@@ -1,6 +1,6 @@
 #include "library/extras/composition/XmlLevel.h"
 
-#include "library/extras/ExtrasFixture.h"
+#include "library/extras/ExtrasTest.h"
 #include "library/extras/composition/ThreeDee.h"
 
 namespace lumenfold::CVCommon {
@@ -29,7 +29,7 @@ std::string nested(const char* source, const Properties& properties = {}) {
                        transform(properties));
 }
 
-struct XmlLevelTest : ExtrasFixture {
+struct XmlLevelTest : ExtrasTest {
     XmlLevelTest() {
         Picture flag(100, 100, kBlue);
         flag.paste(Picture(100, 50, kGreen), 0, 0);

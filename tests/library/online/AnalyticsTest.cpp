@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "OnlineFixture.h"
 #include "host/online/http/Crypto.h"
+#include "library/online/OnlineTest.h"
 
 namespace lumenfold::CVCommon {
 namespace {
@@ -21,7 +21,7 @@ using testing::StartsWith;
 constexpr const char* kQueueFile = "/Stats/transmission.que";
 constexpr const char* kStatsFile = "/Stats/game.sta";
 
-struct AnalyticsTest : test::OnlineFixture {
+struct AnalyticsTest : test::OnlineTest {
     AnalyticsTest() {
         server.respond({.body = R"({"status": "ok"})"});
         restart();

@@ -1,6 +1,6 @@
 #include <thread>
 
-#include "OnlineFixture.h"
+#include "library/online/OnlineTest.h"
 #include "library/online/clients/NetCustomerService.h"
 #include "library/online/clients/NetTweaks.h"
 
@@ -13,7 +13,7 @@ using testing::SizeIs;
 
 constexpr PollSchedule kEverySecond{.pollInterval = 1.0, .initialDelay = 0.5};
 
-struct PollersTest : test::OnlineFixture {
+struct PollersTest : test::OnlineTest {
     /// Lets one poll of `kEverySecond` get this reply.
     void pollOnce(const TestServer::Reply& reply) {
         server.respond(reply);

@@ -5,7 +5,6 @@
 #include "library/assets/Graphics.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr double kBarZ = 1.0;

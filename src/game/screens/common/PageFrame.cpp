@@ -1,7 +1,6 @@
 #include "game/screens/common/PageFrame.h"
 
 namespace lumenfold {
-
 namespace {
 
 /// Between the header's end and the centre line, in its letters.

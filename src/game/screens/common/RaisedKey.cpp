@@ -1,7 +1,6 @@
 #include "game/screens/common/RaisedKey.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr double kShadowAlpha = 0.25;

@@ -8,7 +8,6 @@
 #include "host/render/Canvas.h"
 
 namespace lumenfold {
-
 namespace {
 
 struct LabelPlace {

@@ -10,7 +10,6 @@
 #include "game/screens/hud/ReviewStars.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr std::string_view kStatSound = "Zelkan/SFX/ShowStats";

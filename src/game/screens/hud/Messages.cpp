@@ -11,7 +11,6 @@
 #include "game/screens/common/LetterSizes.h"
 
 namespace lumenfold {
-
 namespace {
 
 // The multipliers that get a message of their own.

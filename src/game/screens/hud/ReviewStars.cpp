@@ -4,7 +4,6 @@
 #include "game/screens/common/LetterSizes.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr int kSides = 32;

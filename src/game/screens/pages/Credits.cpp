@@ -6,7 +6,6 @@
 #include "game/screens/pages/CreditsPages.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr double kHeaderLettersPerHeight = 20.0;

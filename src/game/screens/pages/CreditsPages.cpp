@@ -3,7 +3,6 @@
 #include <array>
 
 namespace lumenfold {
-
 namespace {
 
 using enum CreditsStyle::Column;

@@ -1,7 +1,6 @@
 #include "game/screens/pages/HowToPlayPages.h"
 
 namespace lumenfold::HowToPlayPages {
-
 namespace {
 
 using enum Picture;

@@ -5,7 +5,6 @@
 #include "game/screens/pause/LevelSkip.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr std::string_view kEscText = "a_quit";

@@ -8,7 +8,6 @@
 #include "game/screens/common/Sticks.h"
 
 namespace lumenfold {
-
 namespace {
 
 /// In seconds of the pause. A short one stays silent.

@@ -8,7 +8,6 @@
 #include "library/assets/Graphics.h"
 
 namespace lumenfold {
-
 namespace {
 
 /// Fixed, so that the stall of the preload takes nothing from the splash's time.

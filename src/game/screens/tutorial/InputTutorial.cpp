@@ -7,7 +7,6 @@
 #include "game/screens/hud/HUD.h"
 
 namespace lumenfold {
-
 namespace {
 
 /// A charge that has more than this share of its activation ahead counts as left alone.

@@ -5,7 +5,6 @@
 #include "game/scene/Stage.h"
 
 namespace lumenfold {
-
 namespace {
 
 // In ring radii.

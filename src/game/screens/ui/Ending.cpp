@@ -7,7 +7,6 @@
 #include "game/screens/ui/TitleLetters.h"
 
 namespace lumenfold {
-
 namespace {
 
 // In seconds.

@@ -8,7 +8,6 @@
 #include "game/screens/common/LetterSizes.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr std::int64_t kHighestShownScore = 99'999'999;

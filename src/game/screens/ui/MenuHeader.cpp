@@ -5,7 +5,6 @@
 #include "game/screens/common/LetterSizes.h"
 
 namespace lumenfold {
-
 namespace {
 
 /// Of the title's letters.

@@ -6,7 +6,6 @@
 #include "host/render/Canvas.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr std::string_view kFrame = "clock";

@@ -3,7 +3,6 @@
 #include "game/screens/common/LetterSizes.h"
 
 namespace lumenfold {
-
 namespace {
 
 /// The word's middle lies about this share of the drawing height right of and below the centre.

@@ -4,7 +4,6 @@
 #include "game/screens/common/Lettering.h"
 
 namespace lumenfold {
-
 namespace {
 
 constexpr std::string_view kFrame = "title";

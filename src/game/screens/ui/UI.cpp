@@ -4,7 +4,6 @@
 #include "game/screens/common/Sticks.h"
 
 namespace lumenfold {
-
 namespace {
 
 bool CheckInputButtons(GameButtons buttons) {

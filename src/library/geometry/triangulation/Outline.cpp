@@ -109,6 +109,7 @@ void Outline::numberFromBelow() {
         rank[order[place]] = place;
     }
     std::vector<Node> sorted;
+    sorted.reserve(order.size());
     for (const Corner corner : order) {
         sorted.push_back(
             {point(corner), position(corner), rank[next(corner)], rank[previous(corner)]});

@@ -14,13 +14,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The common library on a black screen of 400 by 300 pixels that shows one layer.
-struct ExtrasFixture : testing::Test, TestLibrary {
+struct ExtrasTest : testing::Test, TestLibrary {
     struct Frame {
         std::string name;
         Picture picture;
     };
 
-    ExtrasFixture() : TestLibrary({}, {400, 300}) {
+    ExtrasTest() : TestLibrary({}, {400, 300}) {
         screen.device.setClearColor(kBlack);
         screen.show(layer);
     }

@@ -13,8 +13,8 @@
 namespace lumenfold::test {
 
 /// A device on Wi-Fi, and a server for it to talk to.
-struct OnlineFixture : testing::Test {
-    OnlineFixture() {
+struct OnlineTest : testing::Test {
+    OnlineTest() {
         environment.connectionType = host::ConnectionType::WiFi;
         environment.deviceId = "dev-1";
         environment.osVersion = "6.1";
