@@ -57,6 +57,25 @@ TEST(Playthrough, APersonFinishesTheFirstThreeLevelsMostlyPerfect) {
     }
 }
 
+TEST(Playthrough, APersonSpellsTheWholeNameInTheLastChorus) {
+    test::Playtest playtest;
+    ASSERT_TRUE(playtest.skipToLevel(Constants::NumGameLevels));
+    ASSERT_TRUE(playtest.run("autoplay on \n until pattern bonus_l 200 \n autoplay off"));
+    playtest::AutoPlayer player(playtest::kPerson);
+    std::string letters;
+    while (playtest.game().constants.LevelState == LevelStateBonus &&
+           playtest.game().constants.GameState == GameStateInGame) {
+        const char letter = playtest.game().play.patterns.PatternStem().back();
+        if (!letters.ends_with(letter)) {
+            letters += letter;
+        }
+        player.act(playtest.session());
+        playtest.session().runPass();
+    }
+    // The name begins again only when its last letter is done.
+    EXPECT_THAT(letters, testing::StartsWith("lumenfoldl"));
+}
+
 TEST(Playthrough, ThePlayerEndsAPauseWithTheBeamAndWithCursors) {
     test::Playtest playtest;
     ASSERT_TRUE(playtest.run("choose play \n autoplay on"));
