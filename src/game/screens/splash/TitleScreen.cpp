@@ -21,6 +21,9 @@ constexpr double kLogoZ = 1.0;
 constexpr double kLogoShare = 0.35;
 constexpr double kLogoMargin = 64.0;
 
+constexpr std::string_view kCVTexture = "SplashScreen";
+constexpr std::string_view kHarrowbyTexture = "HarrowbyScreen";
+
 constexpr host::BlendMode kLowQualityBlend{host::BlendFactor::SourceAlpha,
                                            host::BlendFactor::OneMinusSourceColor};
 
@@ -39,9 +42,19 @@ void TitleScreen::Logo::Init(CVCommon::Graphics& graphics, std::string_view text
 
 TitleScreen::TitleScreen(Dependencies dependencies, host::Layer& layer)
     : mUses(std::move(dependencies)), mLayer(layer) {
-    mCVBox.Init(mUses.graphics, "SplashScreen");
-    mHarrowbyBox.Init(mUses.graphics, "HarrowbyScreen");
+    LoadLogos();
     Reset();
+}
+
+void TitleScreen::LoadLogos() {
+    mCVBox.Init(mUses.graphics, kCVTexture);
+    mHarrowbyBox.Init(mUses.graphics, kHarrowbyTexture);
+}
+
+void TitleScreen::UnloadLogos() {
+    mUses.graphics.unloadTexture(kCVTexture);
+    mUses.graphics.unloadTexture(kHarrowbyTexture);
+    mCVBox.deck.texture = mHarrowbyBox.deck.texture = nullptr;
 }
 
 void TitleScreen::OnScreenResize() {
@@ -84,6 +97,9 @@ void TitleScreen::Update() {
 }
 
 void TitleScreen::Show() {
+    if (mState == State::mStateDone) {
+        LoadLogos();
+    }
     Reset();
     mLayer.insertProp(mHarrowbyBox.prop);
 }
@@ -112,6 +128,7 @@ void TitleScreen::NextSplash() {
     } else {
         mState = State::mStateDone;
         mLayer.removeProp(mCVBox.prop);
+        UnloadLogos();
         mUses.constants.DesiredGameState = GameStatePreIntro;
     }
 }

@@ -62,6 +62,9 @@ private:
     };
 
     double Alpha() const;
+    void LoadLogos();
+    /// They are large, and the game does not come back to them.
+    void UnloadLogos();
     void NextSplash();
 
     /// The seconds of one splash, its fades included.

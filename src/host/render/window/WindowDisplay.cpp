@@ -26,7 +26,7 @@ void chooseVideoDrivers() {
 /// Unless the user says otherwise. The software renderer would wake a thread on every core for each
 /// frame, which costs more processor time than so many save.
 void limitSoftwareRenderer() {
-    constexpr int kMostThreads = 3;
+    constexpr int kMostThreads = 4;
     if (SDL_GetCPUCount() > kMostThreads) {
         SDL_setenv("LP_NUM_THREADS", std::to_string(kMostThreads).c_str(), 0);
     }
