@@ -36,7 +36,8 @@ std::vector<Target> listTargets(const Measurements& measured) {
     const auto& [empty, game] = measured.programs;
     const ByLevel<MomentFigures>& moments = measured.moments.levels;
     const auto slowness = [](const MomentFigures& level) { return -level.cost.framesPerSecond; };
-    const long peakMemory = std::max(game.peakMemory, moments.back().peakMemory);
+    const double peakMemory = std::max(static_cast<double>(game.peakMemory),
+                                       highest(moments, &MomentFigures::peakMemory));
     return {
         {"our own processor time a pass, median (ms)",
          highest(moments, &MomentFigures::medianPassTime) / kMillisecond, 2, 0.5},
@@ -49,7 +50,7 @@ std::vector<Target> listTargets(const Measurements& measured) {
         {"processor time a frame in level 1, all threads (ms)",
          moments.front().cost.processorTime / kMillisecond, 1, 13.0},
         {"peak resident memory above the empty window's (MiB)",
-         static_cast<double>(peakMemory - empty.peakMemory) / kMebibyte, 1, 64.0},
+         (peakMemory - static_cast<double>(empty.peakMemory)) / kMebibyte, 1, 64.0},
         {"first frame after the empty window's (s)", game.startTime - empty.startTime, 3, 0.1},
         {"from a hit to its sound leaving the mixer (blocks)",
          static_cast<double>(measured.hitDelay), 0, 1.0},

@@ -97,7 +97,7 @@ void TitleScreen::Update() {
 }
 
 void TitleScreen::Show() {
-    if (mState == State::mStateDone) {
+    if (!mCVBox.deck.texture) {
         LoadLogos();
     }
     Reset();
