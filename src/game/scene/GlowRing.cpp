@@ -1,7 +1,6 @@
 #include "game/scene/GlowRing.h"
 
-#include <numbers>
-
+#include "base/Math.h"
 #include "game/Constants.h"
 
 namespace lumenfold {
@@ -17,7 +16,7 @@ const auto kHull = [] {
     std::array<Vec2, 2 * (kSides + 1)> strip;
     for (std::size_t i = 0; i < strip.size(); ++i) {
         const double turns = static_cast<double>(i / 2 % kSides) / kSides;
-        strip[i] = Vec2{0.5, 0.5} + Vec2::polar(2.0 * std::numbers::pi * turns, kRadii[i % 2]);
+        strip[i] = Vec2{0.5, 0.5} + Vec2::polar(Math::twoPi * turns, kRadii[i % 2]);
     }
     return strip;
 }();

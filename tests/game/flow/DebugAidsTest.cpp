@@ -185,5 +185,19 @@ TEST_F(DebugAidsTest, WithoutTheOverrideTheMeanPassTimeDecidesTheQuality) {
     }
 }
 
+TEST(DebugJump, PreparesTheTitleRevealWithoutAskingForAState) {
+    test::Playtest game;
+    ASSERT_TRUE(game.startLevel(1));
+    ASSERT_TRUE(game.run("autoplay on \n until mNumBitsHit 1 20"));
+    Constants& constants = game.game().constants;
+    constants.DesiredLevelState = LevelStateBuild;
+
+    game.game().rules.States().DebugJumpGameState();
+
+    EXPECT_THAT(game["notes"], testing::IsEmpty());
+    EXPECT_EQ(constants.DesiredLevelState, LevelStateStart);
+    EXPECT_EQ(constants.DesiredGameState, GameStateInGame);
+}
+
 }  // namespace
 }  // namespace lumenfold
