@@ -5,10 +5,10 @@
 namespace lumenfold {
 
 FilterLayer* PostPools::GetNextFilter() {
-    if (mFiltersOut == tFilters.size()) {
+    if (nCurFilter == tFilters.size()) {
         return nullptr;
     }
-    FilterLayer& filter = tFilters[mFiltersOut++];
+    FilterLayer& filter = tFilters[nCurFilter++];
     filter.SetInUse();
     ShowFilterCount();
     return &filter;
@@ -51,8 +51,8 @@ void PostPools::ResizePools(Vec2 screenSize, Vec2 screenBufferSize) {
 void PostPools::ClearPools() {
     // Every phase of every look clears, in the midst of play. The layers that were never handed
     // out are still as new, so that loads no material.
-    while (mFiltersOut > 0) {
-        tFilters[--mFiltersOut].Reset();
+    while (nCurFilter > 0) {
+        tFilters[--nCurFilter].Reset();
     }
     for (BufferPool* pool : {&tBuffers, &tHalfBuffers, &tQuarterBuffers, &tEighthBuffers}) {
         pool->Clear();
@@ -67,7 +67,7 @@ void PostPools::ClearPools() {
 
 void PostPools::ShowFilterCount() const {
     if (showDebugValue) {
-        showDebugValue("FIL", static_cast<double>(mFiltersOut));
+        showDebugValue("FIL", static_cast<double>(nCurFilter));
     }
 }
 

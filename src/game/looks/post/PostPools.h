@@ -53,8 +53,8 @@ private:
 
     std::deque<FilterLayer> tFilters;
     std::deque<ScratchLayer> tScratchLayers;
-    /// The first so many of `tFilters` have been handed out.
-    std::size_t mFiltersOut = 0;
+    /// The index of the next of `tFilters` to hand out, and so the number of those that are out.
+    std::size_t nCurFilter = 0;
 };
 
 }  // namespace lumenfold

@@ -144,7 +144,8 @@ void PostStateLow_Level6::UpdateBonus() {
 }
 
 void PostStateLow_Level6::MakeDiamonds(Color color) {
-    mDiamondRadius = kDiamondRadius * RingRadius();
+    const double radius = kDiamondRadius * RingRadius();
+    mDiamondRadii = {.inner = kHollowShare * radius, .outer = radius};
     mDiamondShapeBatch = mStage.scene.shapes.CreateNewShapeBatch(DrawModeDiamond, kDiamondCount);
     for (int index = 1; index <= kDiamondCount; ++index) {
         const double y = RandomLane();
@@ -172,8 +173,8 @@ double PostStateLow_Level6::MoveDiamond(int index, double speed) {
 }
 
 void PostStateLow_Level6::SetDiamondRadii(double innerScale, double outerScale) const {
-    mDiamondShapeBatch->SetRadii(kHollowShare * mDiamondRadius * innerScale,
-                                 mDiamondRadius * outerScale);
+    mDiamondShapeBatch->SetRadii(mDiamondRadii.inner * innerScale,
+                                 mDiamondRadii.outer * outerScale);
 }
 
 double PostStateLow_Level6::RandomLane() {

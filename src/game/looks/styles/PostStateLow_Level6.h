@@ -12,6 +12,11 @@ public:
     explicit PostStateLow_Level6(LookStage& stage);
 
 private:
+    struct Radii {
+        double inner = 0.0;
+        double outer = 0.0;
+    };
+
     void Start() override;
     void Build() override;
     void Bonus() override;
@@ -31,7 +36,8 @@ private:
     /// 1 or -1: whether the wind comes from the bottom or from the top edge on this pass.
     double flipHack = 1.0;
     double lastHeartbeat = 0.0;
-    double mDiamondRadius = 0.0;
+    /// Those of a hollow diamond at its full size.
+    Radii mDiamondRadii;
     ZelShape* mDiamondShapeBatch = nullptr;
     ZelShape* mArcShape = nullptr;
 };

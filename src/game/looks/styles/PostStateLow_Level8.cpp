@@ -146,10 +146,10 @@ void PostStateLow_Level8::UpdateBonus() {
     PutWindAnywhereOnCircle();
     const double step = mStage.constants.FrameStep;
     const double size = 0.2 * RingRadius() * (1.0 - 0.5 * std::pow(1.0 - Heartbeat(), 3.0));
-    const bool isFalling = Heartbeat() < lastHeartbeat;
+    const double currentHeartbeatDelta = Heartbeat() - lastHeartbeat;
     for (int index = 1; index <= mNumDiamondShapes; ++index) {
         mDiamondShapeBatch->SetBatchIndex(index);
-        if (isFalling) {
+        if (currentHeartbeatDelta < 0.0) {
             const Vec3 place = mDiamondShapeBatch->GetPosition();
             const double drift = place.x * (1.0 - Pulse()) * step;
             mDiamondShapeBatch->SetRadii(0.5 * size, size);
