@@ -11,8 +11,8 @@
 
 namespace lumenfold {
 
-Post::Post(const Dependencies& dependencies)
-    : filters(*this, dependencies.scene.renderer, dependencies.constants), mUses(dependencies) {}
+Post::Post(const Dependencies& uses)
+    : filters(*this, uses.scene.renderer, uses.constants), mUses(uses) {}
 
 void Post::Init() {
     if (!mUses.constants.UsePostEffects) {

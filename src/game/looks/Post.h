@@ -38,7 +38,7 @@ public:
 
     using UpdateCallback = std::function<void(Post&)>;
 
-    explicit Post(const Dependencies& dependencies);
+    explicit Post(const Dependencies& uses);
 
     void Init();
     void Preload() { mTextures.Preload(mUses.graphics); }

@@ -17,15 +17,14 @@ constexpr std::string_view GameOverTrack = "Zelkan/Music/GameOverLoop";
 
 }  // namespace
 
-AudioManager::AudioManager(Dependencies dependencies)
-    : mConstants(dependencies.constants),
-      mEventSystem(dependencies.eventSystem),
-      mAudioFolder(std::move(dependencies.audioFolder)),
-      mShowDebugValue(std::move(dependencies.showDebugValue)),
+AudioManager::AudioManager(Dependencies uses)
+    : mConstants(uses.constants),
+      mEventSystem(uses.eventSystem),
+      mAudioFolder(std::move(uses.audioFolder)),
+      mShowDebugValue(std::move(uses.showDebugValue)),
       mClock(mConstants),
-      mBuffer(mConstants, dependencies.log, mClock,
-              HasEventSystem() ? &mEventSystem->queue() : nullptr),
-      mSequencer(mConstants, dependencies.random, mClock, mBuffer) {}
+      mBuffer(mConstants, uses.log, mClock, HasEventSystem() ? &mEventSystem->queue() : nullptr),
+      mSequencer(mConstants, uses.random, mClock, mBuffer) {}
 
 void AudioManager::Init() {
     mClock.Init();

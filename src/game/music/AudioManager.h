@@ -32,7 +32,7 @@ public:
         std::function<void(std::string_view key, double value)> showDebugValue;
     };
 
-    explicit AudioManager(Dependencies dependencies);
+    explicit AudioManager(Dependencies uses);
     AudioManager(const AudioManager&) = delete;
     AudioManager& operator=(const AudioManager&) = delete;
 

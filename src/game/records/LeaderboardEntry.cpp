@@ -16,13 +16,13 @@ constexpr double kInitialsY = 2.5;
 
 }  // namespace
 
-LeaderboardEntry::LeaderboardEntry(const Dependencies& dependencies, const host::Keyboard* keyboard)
-    : mConstants(dependencies.constants),
-      mAudio(dependencies.audio),
+LeaderboardEntry::LeaderboardEntry(const Dependencies& uses, const host::Keyboard* keyboard)
+    : mConstants(uses.constants),
+      mAudio(uses.audio),
       mKeyboard(keyboard),
-      mGrid(dependencies.ToLettering()),
-      mRings(dependencies.ToLettering(), mGrid),
-      mForm(dependencies) {}
+      mGrid(uses.ToLettering()),
+      mRings(uses.ToLettering(), mGrid),
+      mForm(uses) {}
 
 void LeaderboardEntry::UpdateSize() {
     mGrid.DetermineSize();

@@ -21,7 +21,7 @@ public:
     using Dependencies = EntryDependencies;
 
     /// `keyboard` is null where the platform has none.
-    LeaderboardEntry(const Dependencies& dependencies, const host::Keyboard* keyboard);
+    LeaderboardEntry(const Dependencies& uses, const host::Keyboard* keyboard);
 
     void Init() { mGrid.DetermineSize(); }
     void UpdateSize();

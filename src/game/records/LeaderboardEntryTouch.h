@@ -15,10 +15,8 @@ class LeaderboardEntryTouch {
 public:
     using Dependencies = EntryDependencies;
 
-    explicit LeaderboardEntryTouch(const Dependencies& dependencies)
-        : mConstants(dependencies.constants),
-          mStrip(dependencies.ToLettering()),
-          mForm(dependencies) {}
+    explicit LeaderboardEntryTouch(const Dependencies& uses)
+        : mConstants(uses.constants), mStrip(uses.ToLettering()), mForm(uses) {}
 
     void Init() { mStrip.DetermineSize(); }
     /// A strip that is showing starts over from the left edge.

@@ -46,7 +46,6 @@ public:
     double Size() const { return mSize; }
     double Width() const { return mAdvance * static_cast<double>(Length()); }
     Vec3 Position() const { return mPosition; }
-    Color GetColor() const { return mColor; }
     bool IsVisible() const { return mVisible; }
 
     /// The prop of a letter, counted from 0.

@@ -20,7 +20,7 @@ void ChargeField::UpdateSize() {
 }
 
 void ChargeField::VisualQualityChange() {
-    const Tiling tiling = Tiling::of(mConstants);
+    const Tiling tiling = Tiling::Of(mConstants);
     mTileSize = tiling.tileSize;
     mDeck.SetDimensions(tiling.columns, tiling.rows, 1, tiling.spacing);
     SetColor(mConstants.Color2.withAlpha(1.0));

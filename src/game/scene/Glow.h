@@ -26,7 +26,6 @@ public:
     void SetColor(Color color) { mTargetColor = color; }
     bool IsEnabled() const { return mIsEnabled; }
     Color CurrentColor() const { return mColor; }
-    Color TargetColor() const { return mTargetColor; }
 
 protected:
     /// The edge of a glow's picture.

@@ -31,7 +31,7 @@ void Grid::UpdateSize() {
 }
 
 void Grid::VisualQualityChange() {
-    const Tiling tiling = Tiling::of(mConstants);
+    const Tiling tiling = Tiling::Of(mConstants);
     mTileSize = tiling.tileSize;
     mDeck.SetDimensions(tiling.columns + kOverhang, tiling.rows + kOverhang, tiling.spacing);
     SetColor(ShadeOf(mConstants.BGColor));

@@ -27,7 +27,6 @@ public:
     void SetScoreVisible(bool on = true);
 
     bool IsBumpEnabled() const { return mIsBumpEnabled; }
-    double BumpScale() const { return mBumpScale; }
     /// The left one and the right one.
     std::span<const host::Prop> Sprites() const { return mScoreGlows; }
 

@@ -60,7 +60,7 @@ public:
         std::function<void(host::Canvas&)> debug{};
     };
 
-    explicit Renderer(const Dependencies& dependencies) : mUses(dependencies) {}
+    explicit Renderer(const Dependencies& uses) : mUses(uses) {}
 
     /// Opens the window. Throws `host::DisplayError`.
     void PreInit();

@@ -19,7 +19,7 @@ struct Tiling {
     double rows;
 
     /// For the screen and the visual quality of now.
-    static Tiling of(const Constants& constants) {
+    static Tiling Of(const Constants& constants) {
         const double tileSize = constants.VisualQuality == VisualQualityLevelUltra ? 64.0 : 28.0;
         const double spacing = constants.NativeScreenWidth / tileSize;
         return {tileSize, spacing, constants.NativeScreenWidth / spacing,

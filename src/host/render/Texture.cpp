@@ -45,10 +45,6 @@ void Texture::loadInBackground(Worker& worker, const Files& files, std::string p
         });
 }
 
-void Texture::loadFromMemory(std::string_view fileContent) {
-    finishLoad(decodeImageFile(fileContent));
-}
-
 void Texture::setImage(Image image) {
     if (image.width < 0 || image.height < 0 ||
         image.pixels.size() != kBytesPerPixel * static_cast<std::size_t>(image.width) *

@@ -27,7 +27,6 @@ public:
     /// without success.
     void load(const Files& files, std::string_view path);
     void loadInBackground(Worker& worker, const Files& files, std::string path);
-    void loadFromMemory(std::string_view fileContent);
     void setImage(Image image);
     /// Frees the picture.
     void release();

@@ -12,8 +12,8 @@ namespace lumenfold::CVCommon {
 
 using CVKiln::FileListener;
 
-Graphics::Graphics(const Dependencies& dependencies)
-    : mUses(dependencies),
+Graphics::Graphics(const Dependencies& uses)
+    : mUses(uses),
       mTextures({.log = mUses.log,
                  .worker = mUses.worker,
                  .scheduler = mUses.scheduler,

@@ -45,7 +45,7 @@ public:
 
     using ResizeCallback = std::function<void(int width, int height)>;
 
-    explicit Graphics(const Dependencies& dependencies);
+    explicit Graphics(const Dependencies& uses);
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;
     ~Graphics();

@@ -35,7 +35,7 @@ public:
     using Materials =
         std::map<std::string, std::vector<std::shared_ptr<LoadedMaterial>>, std::less<>>;
 
-    explicit MaterialLibrary(const Dependencies& dependencies) : mUses(dependencies) {}
+    explicit MaterialLibrary(const Dependencies& uses) : mUses(uses) {}
 
     const Materials& all() const { return mMaterials; }
 

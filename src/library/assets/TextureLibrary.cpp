@@ -54,8 +54,8 @@ Format formatOf(const host::Texture& texture) {
 
 }  // namespace
 
-TextureLibrary::TextureLibrary(const Dependencies& dependencies, std::string_view osBrand)
-    : mUses(dependencies),
+TextureLibrary::TextureLibrary(const Dependencies& uses, std::string_view osBrand)
+    : mUses(uses),
       textureExtensions(extensionsOf(osBrand)),
       mPreparesAtOnce(osBrand != "Android") {}
 

@@ -34,7 +34,7 @@ public:
         DataCache& dataCache;
     };
 
-    TextureLibrary(const Dependencies& dependencies, std::string_view osBrand);
+    TextureLibrary(const Dependencies& uses, std::string_view osBrand);
 
     /// For the textures made from now on, and for parameter documents that leave a filter out.
     void setDefaultTextureFilter(host::TextureFilter minification,

@@ -21,8 +21,7 @@ std::string_view missingSuffixOf(std::string_view path) {
 
 }  // namespace
 
-Particles::Particles(const Dependencies& dependencies)
-    : rSchema(makeParticleSchema()), mUses(dependencies) {
+Particles::Particles(const Dependencies& uses) : rSchema(makeParticleSchema()), mUses(uses) {
     mUses.debugger.dFileChanged.registerListener(
         CVKiln::FileListener::of<&Particles::onFileChange>(*this));
 }

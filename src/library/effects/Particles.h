@@ -42,7 +42,7 @@ public:
     };
 
     /// Listens for changed files for as long as it lives.
-    explicit Particles(const Dependencies& dependencies);
+    explicit Particles(const Dependencies& uses);
     Particles(const Particles&) = delete;
     Particles& operator=(const Particles&) = delete;
     ~Particles();

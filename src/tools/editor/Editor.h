@@ -37,7 +37,7 @@ public:
     static constexpr int kWindowWidth = 640;
     static constexpr int kWindowHeight = 480;
 
-    explicit Editor(Dependencies dependencies) : mUses(std::move(dependencies)) {}
+    explicit Editor(Dependencies uses) : mUses(std::move(uses)) {}
     Editor(const Editor&) = delete;
     Editor& operator=(const Editor&) = delete;
     ~Editor() override;

@@ -2,9 +2,8 @@
 
 namespace lumenfold::tools {
 
-AddPointStroke::AddPointStroke(const Dependencies& dependencies, PointIndex segmentIndex,
-                               Vec2 pointer)
-    : Stroke(dependencies),
+AddPointStroke::AddPointStroke(const Dependencies& uses, PointIndex segmentIndex, Vec2 pointer)
+    : Stroke(uses),
       _segmentIndex(segmentIndex),
       _pointIndex(mUses.geo.insertPoint(segmentIndex, pointer)) {}
 

@@ -7,7 +7,7 @@ namespace lumenfold::tools {
 /// Splits a segment and drags the new point.
 class AddPointStroke final : public Stroke {
 public:
-    AddPointStroke(const Dependencies& dependencies, PointIndex segmentIndex, Vec2 pointer);
+    AddPointStroke(const Dependencies& uses, PointIndex segmentIndex, Vec2 pointer);
 
     void update(Vec2 pointer) override { previewPoint(_pointIndex, pointer); }
     bool complete(Vec2 pointer) override;

@@ -9,9 +9,9 @@ constexpr int kCorners = 4;
 
 }  // namespace
 
-CreatePolygonStroke::CreatePolygonStroke(const Dependencies& dependencies, int frame, Vec2 pointer,
+CreatePolygonStroke::CreatePolygonStroke(const Dependencies& uses, int frame, Vec2 pointer,
                                          std::optional<int> polyIndex)
-    : Stroke(dependencies), mStart(pointer), mRing(mUses.geo.nextRing(frame, polyIndex)) {
+    : Stroke(uses), mStart(pointer), mRing(mUses.geo.nextRing(frame, polyIndex)) {
     mUses.geo.insertPolygon(squareFor(pointer), mRing);
 }
 

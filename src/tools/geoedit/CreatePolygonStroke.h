@@ -13,7 +13,7 @@ public:
     static constexpr double MIN_SIZE = 5.0;
 
     /// With `polyIndex` the square becomes a hole of that polygon.
-    CreatePolygonStroke(const Dependencies& dependencies, int frame, Vec2 pointer,
+    CreatePolygonStroke(const Dependencies& uses, int frame, Vec2 pointer,
                         std::optional<int> polyIndex = std::nullopt);
 
     void update(Vec2 pointer) override;

@@ -2,9 +2,8 @@
 
 namespace lumenfold::tools {
 
-MovePointStroke::MovePointStroke(const Dependencies& dependencies, PointIndex pointIndex,
-                                 Vec2 pointer)
-    : Stroke(dependencies),
+MovePointStroke::MovePointStroke(const Dependencies& uses, PointIndex pointIndex, Vec2 pointer)
+    : Stroke(uses),
       _pointIndex(pointIndex),
       _start(pointer),
       _startPoint(mUses.geo.getPoint(pointIndex)) {}

@@ -7,7 +7,7 @@ namespace lumenfold::tools {
 /// Drags a point, which keeps its offset from the pointer.
 class MovePointStroke final : public Stroke {
 public:
-    MovePointStroke(const Dependencies& dependencies, PointIndex pointIndex, Vec2 pointer);
+    MovePointStroke(const Dependencies& uses, PointIndex pointIndex, Vec2 pointer);
 
     void update(Vec2 pointer) override;
     /// A valid point stays where it is, since the host's call will put it there too.

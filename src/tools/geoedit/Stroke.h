@@ -19,7 +19,7 @@ public:
         CVKiln::EditRequests& editor;
     };
 
-    explicit Stroke(const Dependencies& dependencies) : mUses(dependencies) {}
+    explicit Stroke(const Dependencies& uses) : mUses(uses) {}
     virtual ~Stroke() = default;
 
     /// Moves the preview, and marks what is invalid about it.

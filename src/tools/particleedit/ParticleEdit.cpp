@@ -14,8 +14,8 @@ constexpr double kCameraDistance = 1000.0;
 
 }  // namespace
 
-ParticleEdit::ParticleEdit(Dependencies dependencies)
-    : Editor(std::move(dependencies)),
+ParticleEdit::ParticleEdit(Dependencies uses)
+    : Editor(std::move(uses)),
       mParticlePath(Workspace::particlePathOf(modelFile())),
       mRuntime(mUses.host.core.log),
       mParticles({.log = mUses.host.core.log,

@@ -14,7 +14,7 @@ namespace lumenfold::tools {
 /// changed. While that cannot be loaded the window is empty.
 class ParticleEdit final : public Editor {
 public:
-    explicit ParticleEdit(Dependencies dependencies);
+    explicit ParticleEdit(Dependencies uses);
     ~ParticleEdit() override;
 
     Result<> start() override;

@@ -30,15 +30,15 @@ bool HasEitherMoved(GameInputs inputs) {
 
 }  // namespace
 
-ChargeManager::ChargeManager(const Dependencies& dependencies)
-    : mConstants(dependencies.constants),
-      mZel(dependencies.zel),
-      mStage(dependencies.stage),
-      mEffects(dependencies.effects),
-      mCharges{Charge(mConstants, mEffects, dependencies.achievements, 0),
-               Charge(mConstants, mEffects, dependencies.achievements, 1)},
+ChargeManager::ChargeManager(const Dependencies& uses)
+    : mConstants(uses.constants),
+      mZel(uses.zel),
+      mStage(uses.stage),
+      mEffects(uses.effects),
+      mCharges{Charge(mConstants, mEffects, uses.achievements, 0),
+               Charge(mConstants, mEffects, uses.achievements, 1)},
       mTips{BeamTip(mEffects), BeamTip(mEffects)},
-      mSounds(dependencies.audio) {}
+      mSounds(uses.audio) {}
 
 void ChargeManager::Init() {
     for (Charge& charge : mCharges) {

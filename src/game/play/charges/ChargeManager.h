@@ -32,7 +32,7 @@ public:
         PlayAchievements& achievements;
     };
 
-    explicit ChargeManager(const Dependencies& dependencies);
+    explicit ChargeManager(const Dependencies& uses);
 
     /// After the ring's, which sets the radius.
     void Init();

@@ -36,7 +36,6 @@ public:
     bool IsCut() const { return mActivated; }
     /// Live and still to be cut.
     bool IsWaiting() const { return mEnabled && !mActivated; }
-    int Sector() const { return mOrientation; }
     /// Of the middle of the wedge, in radians from 0 to 2π.
     double Angle() const { return mAngle; }
     double Lifetime() const { return mLifetime; }

@@ -25,17 +25,17 @@ constexpr double kImpressionDepth = 0.04;
 
 }  // namespace
 
-PatternHits::PatternHits(const Dependencies& dependencies)
-    : mConstants(dependencies.constants),
-      mZel(dependencies.zel),
-      mAudio(dependencies.audio),
-      mEffects(dependencies.effects),
-      mColors(dependencies.colors),
-      mGrid(dependencies.grid),
-      mPools(dependencies.pools),
-      mScheduler(dependencies.scheduler),
-      mCharges(dependencies.charges),
-      mScore(dependencies.score) {}
+PatternHits::PatternHits(const Dependencies& uses)
+    : mConstants(uses.constants),
+      mZel(uses.zel),
+      mAudio(uses.audio),
+      mEffects(uses.effects),
+      mColors(uses.colors),
+      mGrid(uses.grid),
+      mPools(uses.pools),
+      mScheduler(uses.scheduler),
+      mCharges(uses.charges),
+      mScore(uses.score) {}
 
 void PatternHits::CheckCollisionWithBeam() {
     const auto& [first, second] = mCharges.Charges();

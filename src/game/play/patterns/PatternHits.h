@@ -35,7 +35,7 @@ public:
         Score& score;
     };
 
-    explicit PatternHits(const Dependencies& dependencies);
+    explicit PatternHits(const Dependencies& uses);
 
     /// The beam's sweep against the notes, then the spinning charges against the slices.
     void CheckCollisionWithBeam();

@@ -37,7 +37,7 @@ public:
         PlayAchievements& achievements;
     };
 
-    explicit PatternManager(const Dependencies& dependencies);
+    explicit PatternManager(const Dependencies& uses);
 
     void Init() { mPools.Init(); }
     void UpdateSize() { mPools.UpdateSize(); }

@@ -26,12 +26,12 @@ constexpr double kSpareItemDelay = 1.0;
 
 }  // namespace
 
-PatternMenu::PatternMenu(const Dependencies& dependencies)
-    : mConstants(dependencies.constants),
-      mAudio(dependencies.audio),
-      mEffects(dependencies.effects),
-      mPools(dependencies.pools),
-      mQueue(dependencies.queue) {}
+PatternMenu::PatternMenu(const Dependencies& uses)
+    : mConstants(uses.constants),
+      mAudio(uses.audio),
+      mEffects(uses.effects),
+      mPools(uses.pools),
+      mQueue(uses.queue) {}
 
 void PatternMenu::InitForMenu(MenuDepth depth, const GameSpeed& speed) {
     const bool isMainMenu = depth == mMenuDepthMenu;

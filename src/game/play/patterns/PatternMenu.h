@@ -34,7 +34,7 @@ public:
         PatternQueue& queue;
     };
 
-    explicit PatternMenu(const Dependencies& dependencies);
+    explicit PatternMenu(const Dependencies& uses);
 
     // See `PatternManager`.
     void InitForMenu(MenuDepth depth, const GameSpeed& speed);

@@ -70,20 +70,20 @@ void PatternMode::CheckForPatternTypeChange() {
         Apply(Staging::Point({90.0, 90.0, 0.0}, GameCameraTiltModeTiltBoth));
     } else if (IsPointType(mPatternTypePrev)) {
         Apply(Staging::Beam());
-        mScene.queue.DelayPattern(kReturnDelay);
+        mUses.queue.DelayPattern(kReturnDelay);
     }
     mPatternTypePrev = mPatternType;
     mPatternTypeDirty = false;
 }
 
 void PatternMode::Apply(const Staging& staging) {
-    mScene.ring.SetDesiredRotation(staging.ringRotation, staging.ringRate);
-    mScene.ring.SetVisibilityTimer(!staging.isPointMode, staging.ringDelay);
-    mScene.score.SetScoreRotation(staging.scoreRotation, kScoreTurnRate);
-    mScene.charges.SetToAltGameMode(staging.isPointMode);
-    mScene.inputVisuals.SetAltGameMode(staging.isPointMode);
-    mScene.screens.SetClockAlphaDesired(staging.isPointMode ? 1.0 : 0.0);
-    mScene.constants.GameCameraTiltDesiredMode = staging.tilt;
+    mUses.ring.SetDesiredRotation(staging.ringRotation, staging.ringRate);
+    mUses.ring.SetVisibilityTimer(!staging.isPointMode, staging.ringDelay);
+    mUses.score.SetScoreRotation(staging.scoreRotation, kScoreTurnRate);
+    mUses.charges.SetToAltGameMode(staging.isPointMode);
+    mUses.inputVisuals.SetAltGameMode(staging.isPointMode);
+    mUses.screens.SetClockAlphaDesired(staging.isPointMode ? 1.0 : 0.0);
+    mUses.constants.GameCameraTiltDesiredMode = staging.tilt;
 }
 
 }  // namespace lumenfold

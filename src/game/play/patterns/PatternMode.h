@@ -35,7 +35,7 @@ public:
         PlayScreens& screens;
     };
 
-    explicit PatternMode(const Dependencies& dependencies) : mScene(dependencies) {}
+    explicit PatternMode(const Dependencies& uses) : mUses(uses) {}
 
     PatternType Type() const { return mPatternType; }
     /// The scene follows at the next check, however often the type is set until then.
@@ -50,7 +50,7 @@ private:
 
     void Apply(const Staging& staging);
 
-    Dependencies mScene;
+    Dependencies mUses;
     PatternType mPatternType = PatternTypeIntro;
     /// The type that the scene was last set for.
     PatternType mPatternTypePrev = PatternTypeIntro;

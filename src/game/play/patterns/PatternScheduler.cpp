@@ -36,17 +36,17 @@ Bit::Course CourseOf(const BitQueueSlot& slot) {
 
 }  // namespace
 
-PatternScheduler::PatternScheduler(const Dependencies& dependencies)
-    : mConstants(dependencies.constants),
-      mRandom(dependencies.random),
-      mAudio(dependencies.audio),
-      mPools(dependencies.pools),
-      mQueue(dependencies.queue),
-      mMode(dependencies.mode),
-      mRing(dependencies.ring),
-      mScore(dependencies.score),
-      mScreens(dependencies.screens),
-      mAchievements(dependencies.achievements),
+PatternScheduler::PatternScheduler(const Dependencies& uses)
+    : mConstants(uses.constants),
+      mRandom(uses.random),
+      mAudio(uses.audio),
+      mPools(uses.pools),
+      mQueue(uses.queue),
+      mMode(uses.mode),
+      mRing(uses.ring),
+      mScore(uses.score),
+      mScreens(uses.screens),
+      mAchievements(uses.achievements),
       mChoice(mConstants, mRandom, mTutorial) {}
 
 void PatternScheduler::Reset() {

@@ -36,7 +36,7 @@ public:
         PlayAchievements& achievements;
     };
 
-    explicit PatternScheduler(const Dependencies& dependencies);
+    explicit PatternScheduler(const Dependencies& uses);
 
     // ---- Setting up; see `PatternManager`
 

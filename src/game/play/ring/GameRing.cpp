@@ -56,11 +56,11 @@ constexpr std::string_view kMusicCategory = "music";
 
 }  // namespace
 
-GameRing::GameRing(const Dependencies& dependencies)
-    : mConstants(dependencies.constants),
-      mStage(dependencies.stage),
-      mAudio(dependencies.audio),
-      mScore(dependencies.score),
+GameRing::GameRing(const Dependencies& uses)
+    : mConstants(uses.constants),
+      mStage(uses.stage),
+      mAudio(uses.audio),
+      mScore(uses.score),
       mClock(mConstants) {}
 
 void GameRing::Init() {

@@ -26,7 +26,7 @@ public:
     static constexpr int kFirstIntensityRing = 4;
     static constexpr int mMainRingId = 7;
 
-    explicit GameRing(const Dependencies& dependencies);
+    explicit GameRing(const Dependencies& uses);
 
     void Init();
     void UpdateSize();

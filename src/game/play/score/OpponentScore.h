@@ -30,7 +30,7 @@ public:
         host::GameService* gameService = nullptr;
     };
 
-    explicit OpponentScore(const Dependencies& dependencies) : mUses(dependencies) {}
+    explicit OpponentScore(const Dependencies& uses) : mUses(uses) {}
     OpponentScore(const OpponentScore&) = delete;
     OpponentScore& operator=(const OpponentScore&) = delete;
     ~OpponentScore();

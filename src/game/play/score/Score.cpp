@@ -19,15 +19,15 @@ constexpr double kTurnBackSpeed = 220.0;
 
 }  // namespace
 
-Score::Score(const Dependencies& dependencies)
-    : mConstants(dependencies.constants),
-      mGraphics(dependencies.graphics),
-      mStage(dependencies.stage),
-      mFont(dependencies.font),
-      mGlow(dependencies.glow),
-      mRules(dependencies.constants, dependencies.audio, dependencies.achievements),
+Score::Score(const Dependencies& uses)
+    : mConstants(uses.constants),
+      mGraphics(uses.graphics),
+      mStage(uses.stage),
+      mFont(uses.font),
+      mGlow(uses.glow),
+      mRules(uses.constants, uses.audio, uses.achievements),
       mColumns(mLayout),
-      mMultiplier(mConstants, mLayout, mRules, dependencies.effects),
+      mMultiplier(mConstants, mLayout, mRules, uses.effects),
       mFanfare(mConstants, mLayout),
       mHealthBar(mConstants, mLayout, mRules),
       mCounter(mConstants, mLayout, mRules),

@@ -32,7 +32,7 @@ public:
         PlayAchievements& achievements;
     };
 
-    explicit Score(const Dependencies& dependencies);
+    explicit Score(const Dependencies& uses);
 
     /// After the font's.
     void Init();

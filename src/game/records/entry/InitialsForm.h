@@ -14,7 +14,7 @@ public:
     /// World units a second at which an entry's glyphs slide in and out.
     static constexpr double mEntrySpeed = 3000.0;
 
-    explicit InitialsForm(const EntryDependencies& dependencies) : mUses(dependencies) {}
+    explicit InitialsForm(const EntryDependencies& uses) : mUses(uses) {}
 
     /// Begins the enter state, with three blank slots that are still hidden.
     void Enable();

@@ -38,10 +38,10 @@ constexpr int kNumRows = LeaderboardRecord::kNumRows;
 
 }  // namespace
 
-Showcase::Showcase(const Dependencies& dependencies)
-    : mUses(dependencies.screen),
-      mRecord(dependencies.record),
-      mRows(dependencies.log, mUses.constants.Leaderboards, dependencies.gameService),
+Showcase::Showcase(const Dependencies& uses)
+    : mUses(uses.screen),
+      mRecord(uses.record),
+      mRows(uses.log, mUses.constants.Leaderboards, uses.gameService),
       mFrame(mUses.ToLettering()) {}
 
 void Showcase::ShowHighScores() {

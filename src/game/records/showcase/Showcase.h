@@ -26,7 +26,7 @@ public:
         host::GameService* gameService = nullptr;
     };
 
-    explicit Showcase(const Dependencies& dependencies);
+    explicit Showcase(const Dependencies& uses);
 
     /// Opens on the personal page.
     void ShowHighScores();

@@ -22,9 +22,8 @@ Vec3 completed(std::span<const double> components) {
 
 }  // namespace
 
-ParticleEffect::ParticleEffect(const Dependencies& dependencies, EffectEntity* entity,
-                               std::string resource)
-    : mUses(dependencies), rEntity(entity), sResource(std::move(resource)) {}
+ParticleEffect::ParticleEffect(const Dependencies& uses, EffectEntity* entity, std::string resource)
+    : mUses(uses), rEntity(entity), sResource(std::move(resource)) {}
 
 void ParticleEffect::preload() {
     if (!rParticleSystemData && !bUnloaded && !sResource.empty()) {

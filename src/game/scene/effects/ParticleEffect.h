@@ -38,7 +38,7 @@ public:
         ParticleSystemManager& manager;
     };
 
-    ParticleEffect(const Dependencies& dependencies, EffectEntity* entity, std::string resource);
+    ParticleEffect(const Dependencies& uses, EffectEntity* entity, std::string resource);
 
     /// Loads the description. An effect that is dropped without `unload` keeps it loaded for good.
     void preload();

@@ -11,7 +11,7 @@ class ParticleSystem {
 public:
     using Dependencies = ParticleEffect::Dependencies;
 
-    explicit ParticleSystem(const Dependencies& dependencies) : mUses(dependencies) {}
+    explicit ParticleSystem(const Dependencies& uses) : mUses(uses) {}
 
     /// A new effect, never null, that has loaded the description at `path` and waits for `init`.
     /// An empty path is logged and gives an effect without data.

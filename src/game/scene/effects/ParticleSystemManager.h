@@ -27,7 +27,7 @@ public:
         native::CVEffects& effects;
     };
 
-    explicit ParticleSystemManager(const Dependencies& dependencies) : mUses(dependencies) {}
+    explicit ParticleSystemManager(const Dependencies& uses) : mUses(uses) {}
     ParticleSystemManager(const ParticleSystemManager&) = delete;
     ParticleSystemManager& operator=(const ParticleSystemManager&) = delete;
     ~ParticleSystemManager();

@@ -2,19 +2,17 @@
 
 namespace lumenfold {
 
-HUD::HUD(const Dependencies& dependencies)
-    : mGraphics(dependencies.graphics),
-      mHints({.constants = dependencies.constants,
-              .stage = dependencies.stage,
-              .font = dependencies.font}),
-      mLabels(dependencies.constants, dependencies.stage, dependencies.text),
-      mStars(dependencies.constants, dependencies.stage),
-      mMessages({.constants = dependencies.constants,
-                 .random = dependencies.random,
-                 .audio = dependencies.audio,
-                 .text = dependencies.text,
-                 .score = dependencies.score}),
-      mReview(dependencies.constants, dependencies.audio, dependencies.text, mStars) {}
+HUD::HUD(const Dependencies& uses)
+    : mGraphics(uses.graphics),
+      mHints({.constants = uses.constants, .stage = uses.stage, .font = uses.font}),
+      mLabels(uses.constants, uses.stage, uses.text),
+      mStars(uses.constants, uses.stage),
+      mMessages({.constants = uses.constants,
+                 .random = uses.random,
+                 .audio = uses.audio,
+                 .text = uses.text,
+                 .score = uses.score}),
+      mReview(uses.constants, uses.audio, uses.text, mStars) {}
 
 void HUD::Init() {
     mHints.Init();

@@ -27,7 +27,7 @@ public:
         Score& score;
     };
 
-    explicit HUD(const Dependencies& dependencies);
+    explicit HUD(const Dependencies& uses);
 
     void Init();
     /// Lines and labels that are showing keep their size.

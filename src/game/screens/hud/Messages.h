@@ -22,7 +22,7 @@ public:
         Score& score;
     };
 
-    explicit Messages(const Dependencies& dependencies) : mUses(dependencies) {}
+    explicit Messages(const Dependencies& uses) : mUses(uses) {}
 
     // See `HUD`.
     void ShowPatternPerfect(double duration);

@@ -18,8 +18,7 @@ constexpr double kFade = 1.0;
 
 }  // namespace
 
-Credits::Credits(const Dependencies& dependencies)
-    : mUses(dependencies), mFrame(dependencies.ToLettering()) {}
+Credits::Credits(const Dependencies& uses) : mUses(uses), mFrame(uses.ToLettering()) {}
 
 void Credits::Init() {
     mUpdateThread.reset();

@@ -17,7 +17,7 @@ class Credits {
 public:
     using Dependencies = PageScreenDependencies;
 
-    explicit Credits(const Dependencies& dependencies);
+    explicit Credits(const Dependencies& uses);
 
     void Init();
     /// A resize ends the roll.

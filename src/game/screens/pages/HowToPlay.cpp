@@ -39,8 +39,8 @@ constexpr int PageBefore(int page) {
 
 }  // namespace
 
-HowToPlay::HowToPlay(const Dependencies& dependencies, CVCommon::Graphics& graphics)
-    : mUses(dependencies), mGraphics(graphics), mFrame(dependencies.ToLettering()) {}
+HowToPlay::HowToPlay(const Dependencies& uses, CVCommon::Graphics& graphics)
+    : mUses(uses), mGraphics(graphics), mFrame(uses.ToLettering()) {}
 
 void HowToPlay::Init() {
     const MiscSheet sheet = LoadMiscSheet(mGraphics);

@@ -18,7 +18,7 @@ class HowToPlay {
 public:
     using Dependencies = PageScreenDependencies;
 
-    HowToPlay(const Dependencies& dependencies, CVCommon::Graphics& graphics);
+    HowToPlay(const Dependencies& uses, CVCommon::Graphics& graphics);
 
     void Init();
     /// A resize ends the screen. Text and pictures have the new size on the next visit.

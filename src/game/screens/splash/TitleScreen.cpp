@@ -40,8 +40,8 @@ void TitleScreen::Logo::Init(CVCommon::Graphics& graphics, std::string_view text
     prop.setColor(kWhite.withAlpha(0.0));
 }
 
-TitleScreen::TitleScreen(Dependencies dependencies, host::Layer& layer)
-    : mUses(std::move(dependencies)), mLayer(layer) {
+TitleScreen::TitleScreen(Dependencies uses, host::Layer& layer)
+    : mUses(std::move(uses)), mLayer(layer) {
     LoadLogos();
     Reset();
 }

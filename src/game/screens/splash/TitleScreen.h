@@ -34,7 +34,7 @@ public:
     };
 
     /// Requests both logos, which will show in `layer`.
-    TitleScreen(Dependencies dependencies, host::Layer& layer);
+    TitleScreen(Dependencies uses, host::Layer& layer);
 
     /// The logos follow the drawing area.
     void OnScreenResize();

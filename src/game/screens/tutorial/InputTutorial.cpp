@@ -18,8 +18,8 @@ constexpr double kLabelLifetime = 999999.0;
 
 }  // namespace
 
-InputTutorial::InputTutorial(const Dependencies& dependencies)
-    : mUses(dependencies),
+InputTutorial::InputTutorial(const Dependencies& uses)
+    : mUses(uses),
       mTargets{TouchTarget(mUses.constants, mUses.audio, TouchTarget::Side::Right),
                TouchTarget(mUses.constants, mUses.audio, TouchTarget::Side::Left)} {}
 

@@ -24,7 +24,7 @@ public:
         HUD& hud;
     };
 
-    explicit InputTutorial(const Dependencies& dependencies);
+    explicit InputTutorial(const Dependencies& uses);
 
     void Init();
     /// Labels that are showing retract, and come back at the new size.

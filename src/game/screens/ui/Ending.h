@@ -22,7 +22,7 @@ public:
         std::function<void()> onFinished;
     };
 
-    explicit Ending(Dependencies dependencies) : mUses(std::move(dependencies)) {}
+    explicit Ending(Dependencies uses) : mUses(std::move(uses)) {}
 
     void Rewind() { mCompleteTimer = 0.0; }
     /// Returns the level's intensity, which falls from 1 to 0.

@@ -16,8 +16,8 @@ Lettering LetteringOf(const UI::Dependencies& uses) {
 
 }  // namespace
 
-UI::UI(const Dependencies& dependencies)
-    : mUses(dependencies),
+UI::UI(const Dependencies& uses)
+    : mUses(uses),
       mFinalScore(LetteringOf(mUses)),
       mTitle(LetteringOf(mUses)),
       mMenu(LetteringOf(mUses), mUses.audio),

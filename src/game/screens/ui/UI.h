@@ -39,7 +39,7 @@ public:
         std::function<bool()> isPlayerSignedIn;
     };
 
-    explicit UI(const Dependencies& dependencies);
+    explicit UI(const Dependencies& uses);
 
     void Init();
     void UpdateSize();

@@ -33,11 +33,8 @@ public:
     /// Somewhat faster than most people read, so that nobody waits for the text.
     static constexpr double kCharactersPerSecond = 30.0;
 
-    Sequence(const Dependencies& dependencies, SequenceData data, const Staging& staging)
-        : sequenceData(std::move(data)),
-          staging(staging),
-          mUses(dependencies),
-          mCast(dependencies.graphics) {}
+    Sequence(const Dependencies& uses, SequenceData data, const Staging& staging)
+        : sequenceData(std::move(data)), staging(staging), mUses(uses), mCast(uses.graphics) {}
 
     /// True when the last line is over and the sprite sheets are released.
     bool isDone() const { return mIsDone; }

@@ -9,7 +9,7 @@ namespace lumenfold::CVCommon {
 /// Plays conversations between portraits in the bottom corners of a viewport.
 class TalkingHeads {
 public:
-    explicit TalkingHeads(const Sequence::Dependencies& dependencies) : mUses(dependencies) {}
+    explicit TalkingHeads(const Sequence::Dependencies& uses) : mUses(uses) {}
 
     /// The conversation begins with its task's first turn. Dropping it ends it at once.
     [[nodiscard]] std::unique_ptr<Sequence> doSequence(SequenceData sequenceData,

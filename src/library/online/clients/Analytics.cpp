@@ -21,9 +21,8 @@ std::string reportedBrand(const std::string& osBrand) {
 
 }  // namespace
 
-Analytics::Analytics(const Dependencies& dependencies)
-    : mUses(dependencies),
-      mStore(mUses.log, mUses.files, mUses.worker, mUses.environment.documentFolder) {}
+Analytics::Analytics(const Dependencies& uses)
+    : mUses(uses), mStore(mUses.log, mUses.files, mUses.worker, mUses.environment.documentFolder) {}
 
 void Analytics::init(AnalyticsServices services) {
     if (initialized) {

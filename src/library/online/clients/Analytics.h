@@ -39,7 +39,7 @@ public:
 
     static constexpr int kMAX_TRANSMISSIONS_BEFORE_IDLE = 10;
 
-    explicit Analytics(const Dependencies& dependencies);
+    explicit Analytics(const Dependencies& uses);
 
     /// Opens a session, loads what the last one left and starts sending. While a session is open
     /// it does nothing; while none is, `start` and the logging calls do nothing.

@@ -30,8 +30,8 @@ public:
     /// it took it. Replies to requests older than one that it took are kept from it.
     using ReplyHandler = std::function<bool(const Value& reply, const std::string& body)>;
 
-    ServicePoller(const Dependencies& dependencies, ReplyHandler onReply)
-        : mUses(dependencies), mOnReply(std::move(onReply)) {}
+    ServicePoller(const Dependencies& uses, ReplyHandler onReply)
+        : mUses(uses), mOnReply(std::move(onReply)) {}
     ServicePoller(const ServicePoller&) = delete;
     ServicePoller& operator=(const ServicePoller&) = delete;
 
