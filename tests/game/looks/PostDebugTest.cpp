@@ -1,5 +1,7 @@
 #include "game/looks/views/PostDebug.h"
 
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "support/looks/TestLooks.h"
@@ -36,8 +38,8 @@ struct PostDebugTest : testing::Test, TestLooks {
 };
 
 TEST_F(PostDebugTest, EveryViewBuildsItsWholeChainAndShowsSomething) {
-    const auto expectView = [this](int passes, int buffers, auto view, auto... arguments) {
-        (views.*view)(arguments...);
+    const auto expectView = [this](int passes, int buffers, const std::function<void()>& show) {
+        show();
         SCOPED_TRACE(lines.back());
         EXPECT_EQ(countChainPasses(), passes);
         EXPECT_EQ(countBuffersTaken(), buffers);
@@ -46,29 +48,29 @@ TEST_F(PostDebugTest, EveryViewBuildsItsWholeChainAndShowsSomething) {
         const Picture picture = screen.render();
         EXPECT_GT(picture.countOtherThan(picture.at(0, 0)), 20);
     };
-    expectView(0, 0, &PostDebug::ShowGame);
-    expectView(0, 0, &PostDebug::ShowUI);
-    expectView(3, 1, &PostDebug::BasicComp);
-    expectView(4, 2, &PostDebug::ShowFXAA);
-    expectView(11, 3, &PostDebug::ShowBlur);
-    expectView(5, 2, &PostDebug::ShowEnergyRipple);
-    expectView(5, 2, &PostDebug::ShowTVNoise);
-    expectView(6, 2, &PostDebug::ShowDirectionalBlur);
-    expectView(12, 4, &PostDebug::ShowCrossBlur);
-    expectView(4, 2, &PostDebug::ShowEdges);
-    expectView(3, 3, &PostDebug::ShowAccum);
-    expectView(5, 4, &PostDebug::ShowBlurredAccum);
-    expectView(4, 4, &PostDebug::ShowAccumWithEdges, true);
-    expectView(6, 4, &PostDebug::ShowAccumWithEdges, false);
-    expectView(4, 4, &PostDebug::ShowWideAccumBlur);
-    expectView(5, 4, &PostDebug::ShowAccumFlow);
-    expectView(5, 5, &PostDebug::ShowAccumFlowWithEdges, true);
-    expectView(6, 5, &PostDebug::ShowAccumFlowWithEdges, false);
-    expectView(6, 6, &PostDebug::ShowBlurredRemap, 0.0, 0, true);
-    expectView(5, 6, &PostDebug::ShowBlurredRemap, 0.3, 1, false);
-    expectView(5, 6, &PostDebug::ShowBlurredRemap, 0.0, 2, false);
+    expectView(0, 0, [&] { views.ShowGame(); });
+    expectView(0, 0, [&] { views.ShowUI(); });
+    expectView(3, 1, [&] { views.BasicComp(); });
+    expectView(4, 2, [&] { views.ShowFXAA(); });
+    expectView(11, 3, [&] { views.ShowBlur(); });
+    expectView(5, 2, [&] { views.ShowEnergyRipple(); });
+    expectView(5, 2, [&] { views.ShowTVNoise(); });
+    expectView(6, 2, [&] { views.ShowDirectionalBlur(); });
+    expectView(12, 4, [&] { views.ShowCrossBlur(); });
+    expectView(4, 2, [&] { views.ShowEdges(); });
+    expectView(3, 3, [&] { views.ShowAccum(); });
+    expectView(5, 4, [&] { views.ShowBlurredAccum(); });
+    expectView(4, 4, [&] { views.ShowAccumWithEdges(true); });
+    expectView(6, 4, [&] { views.ShowAccumWithEdges(false); });
+    expectView(4, 4, [&] { views.ShowWideAccumBlur(); });
+    expectView(5, 4, [&] { views.ShowAccumFlow(); });
+    expectView(5, 5, [&] { views.ShowAccumFlowWithEdges(true); });
+    expectView(6, 5, [&] { views.ShowAccumFlowWithEdges(false); });
+    expectView(6, 6, [&] { views.ShowBlurredRemap(0.0, 0, true); });
+    expectView(5, 6, [&] { views.ShowBlurredRemap(0.3, 1, false); });
+    expectView(5, 6, [&] { views.ShowBlurredRemap(0.0, 2, false); });
     // Without a gradient the remap is skipped.
-    expectView(4, 6, &PostDebug::ShowBlurredRemap, 0.0, 3, false);
+    expectView(4, 6, [&] { views.ShowBlurredRemap(0.0, 3, false); });
 }
 
 TEST_F(PostDebugTest, TheCompositeIsThePictureThatIsDrawnDirectly) {
