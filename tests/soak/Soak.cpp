@@ -121,6 +121,11 @@ void Soak::checkGrowth() {
                            mSession.passCount() / kMinute, now.props, now.effects,
                            now.heapBytes >> 10)
             << std::flush;
+    // The marks of the quota counter are made in the first story game, and kept for every later
+    // one.
+    if (!mHasPlayedStory) {
+        return;
+    }
     const Holdings& first = mFirstHoldings ? *mFirstHoldings : mFirstHoldings.emplace(now);
     if (now.props > first.props || now.effects > first.effects ||
         now.heapBytes > first.heapBytes + kHeapAllowance) {
@@ -146,6 +151,9 @@ void Soak::runPass() {
     mPassesInPlace = place == mPlace ? mPassesInPlace + 1 : 0;
     mPlace = std::move(place);
     ++mPassesByPlace[mPlace];
+    const Constants& constants = mSession.game.constants;
+    mHasPlayedStory =
+        mHasPlayedStory || (constants.GameState == GameStateInGame && !constants.FullMixMode);
     if (mPassesInPlace == kLongestStay) {
         throw Failure{"the game does not leave " + mPlace};
     }

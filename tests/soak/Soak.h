@@ -15,7 +15,8 @@
 namespace lumenfold::playtest {
 
 /// One long sitting of the random player, under watch. After each round the game is led back to the
-/// menu, which shows that it can be, and there it must hold no more than it did at the start.
+/// menu, which shows that it can be, and there it must hold no more than it did after the first
+/// round that reached a story game.
 class Soak {
 public:
     /// Each round, and the time spent in each place, is written to `report`.
@@ -42,7 +43,9 @@ private:
     /// With an even seed, full mix and all skips are open, and a story begins at any level.
     bool mIsOldHand;
     Random mRandom;
+    /// Taken at the end of the first round that reached a story game.
     std::optional<Holdings> mFirstHoldings;
+    bool mHasPlayedStory = false;
 
     /// The game state, and in play the level and its state.
     std::string mPlace;
