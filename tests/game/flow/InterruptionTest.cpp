@@ -95,6 +95,35 @@ TEST_F(InterruptionTest, AQuitInTheFlickTutorialDoesNotCarryItIntoTheNextGame) {
     EXPECT_FALSE(isTutorialRunning());
 }
 
+TEST_F(InterruptionTest, ASkipInTheFlickTutorialEndsIt) {
+    ASSERT_TRUE(game.skipToLevel(Constants::ThrowTutorialLevel));
+    ASSERT_TRUE(game.run("stick 1 -1 0 \n stick 2 1 0 \n until texts flick 30"));
+    suspend();
+    ASSERT_TRUE(game.run(kPressU));
+    EXPECT_EQ(game["CurrentGameLevel"], Constants::ThrowTutorialLevel + 1);
+    EXPECT_FALSE(isTutorialRunning());
+}
+
+TEST_F(InterruptionTest, AQuitInTheTallyLetsTheNextGamesTallyStartFromItsFirstStep) {
+    ASSERT_TRUE(game.startLevel(1));
+    ASSERT_TRUE(game.run("autoplay on \n until texts perfect_ 300"));
+    suspend();
+    ASSERT_TRUE(game.run(std::string(kPressA) + R"(
+        button O down
+        until GameState GameStateLeaderboardShowcase 30
+        button O up
+        back
+        until GameState GameStatePreIntro 1
+        stick 1 -1 0
+        stick 2 1 0
+        until GameState GameStateMenu 30
+        choose play
+        autoplay on
+        until LevelState LevelStateHealth 300
+    )"));
+    EXPECT_TRUE(game.has("texts", "track"));
+}
+
 TEST_F(InterruptionTest, APauseInTheLastMomentsOfTheGameEndsWithPlay) {
     ASSERT_TRUE(game.startLevel(Constants::NumGameLevels));
     ASSERT_TRUE(game.run("autoplay on \n until LevelState LevelStateBonus 400"));

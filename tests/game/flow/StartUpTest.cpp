@@ -1,5 +1,9 @@
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "host/audio/EventSystem.h"
@@ -105,6 +109,41 @@ TEST(StartUp, AnyStateCanFollowAnyOther) {
                 ASSERT_EQ(game["GameState"], state) << from << " to " << to;
             }
         }
+    }
+}
+
+TEST(StartUp, SomeStepsOfAChangeDependOnWhereTheGameComesFromOrGoesTo) {
+    struct Case {
+        const char* from;
+        const char* to;
+        /// A sound heard, or a line logged, in the pass of the change.
+        const char* sign;
+        bool isThere;
+    };
+    constexpr const char* kIntroLook = "PostStateIntro: Start";
+    constexpr const char* kGameOverLook = "PostState_Leaderboards: Start";
+    constexpr const char* kMenuSelect = "Zelkan/SFX/MenuSelect";
+    for (const Case& each : {
+             Case{"GameStateTitle", "GameStatePreIntro", kIntroLook, false},
+             Case{"GameStateLeaderboardShowcase", "GameStatePreIntro", kIntroLook, true},
+             Case{"GameStateIntro", "GameStateMenu", kIntroLook, false},
+             Case{"GameStateCredits", "GameStateMenu", kIntroLook, true},
+             Case{"GameStateMenu", "GameStateInGame", kMenuSelect, false},
+             Case{"GameStateMenu", "GameStateHowToPlay", kMenuSelect, true},
+             Case{"GameStateInGame", "GameStatePost", kGameOverLook, true},
+             Case{"GameStateComplete", "GameStatePost", kGameOverLook, false},
+         }) {
+        SCOPED_TRACE(testing::Message() << each.from << " to " << each.to);
+        test::Playtest game;
+        ASSERT_TRUE(game.run(fmt::format("set DesiredGameState {} \n run 2", each.from)));
+        const std::size_t linesBefore = game.lines.size();
+        ASSERT_TRUE(game.run(fmt::format("set DesiredGameState {} \n run 1", each.to)));
+        const std::vector<std::string> lines(game.lines.begin() + linesBefore, game.lines.end());
+        const bool isThere = game.has("sounds", each.sign) ||
+                             std::ranges::any_of(lines, [&](const std::string& line) {
+                                 return line.find(each.sign) != std::string::npos;
+                             });
+        EXPECT_EQ(isThere, each.isThere);
     }
 }
 
