@@ -94,6 +94,7 @@ extern "C" {
 
 // Each replacement counts its call and then calls the function that it hides. The locks are
 // declared not to throw.
+// NOLINTBEGIN(bugprone-macro-parentheses): the parameters and arguments come in parentheses.
 #define LUMENFOLD_WATCHED(result, name, note, parameters, arguments, ...) \
     result name parameters __VA_ARGS__ {                                  \
         note();                                                           \
@@ -137,6 +138,7 @@ LUMENFOLD_WATCHED_OPEN(openat64, (int folder, const char* path, int flags, ...),
                        (folder, path, flags, mode))
 
 #undef LUMENFOLD_WATCHED_OPEN
+// NOLINTEND(bugprone-macro-parentheses)
 }
 
 namespace lumenfold::host {
