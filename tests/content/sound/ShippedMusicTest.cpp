@@ -9,6 +9,7 @@
 #include "content/sound/Listening.h"
 #include "game/music/AudioTrackDefinitions.h"
 #include "support/TestCore.h"
+#include "support/audio/TestSound.h"
 
 namespace lumenfold::content {
 namespace {
@@ -117,6 +118,28 @@ TEST(ShippedMusic, ChorusesAreEquallyLoudAndVersesQuieter) {
                 EXPECT_LT(measureLoudness(decodeCue(cue)), quietest - 1.0) << cue.name;
             }
         }
+    }
+}
+
+// The glows and the looks are tuned to the overall level that a loud chorus gives.
+TEST(ShippedMusic, AChorusReadsAboutFivePercentAsTheOverallLevel) {
+    for (const MusicSet& set : MusicSets) {
+        const Cue& chorus = set[kChorus - 1].At(1);
+        SCOPED_TRACE(chorus.name);
+        test::TestSound rig(host::kMaxBlockFrames, {.root = test::distFolder()});
+        rig.events.init();
+        rig.queue.add(chorus.Path(), chorus.length);
+
+        double sum = 0.0;
+        int passes = 0;
+        for (double time = 0.0; time < chorus.length - 0.1; time += 1.0 / 30.0) {
+            rig.run(1.0 / 30.0);
+            double level = 0.0;
+            ASSERT_TRUE(rig.events.getSpectrum({&level, 1}));
+            sum += level;
+            ++passes;
+        }
+        EXPECT_NEAR(sum / passes, 0.05, 0.01);
     }
 }
 

@@ -18,8 +18,12 @@ std::size_t ClipReader::read(std::span<Frame> frames) {
     std::int64_t given = 0;
     while (given < std::ssize(frames) && !hasEnded()) {
         const std::int64_t count = std::min(std::ssize(frames) - given, mEnd - mPosition);
-        std::ranges::transform(std::span(mClip->frames).subspan(mPosition, count),
-                               frames.begin() + given, &Clip::PackedFrame::unpacked);
+        // Passed as a pointer to a member, the conversion is not inlined, and the call costs more
+        // than the conversion.
+        const std::span packed = std::span(mClip->frames).subspan(mPosition, count);
+        for (std::int64_t i = 0; i < count; ++i) {
+            frames[given + i] = packed[i].unpacked();
+        }
         given += count;
         mPosition += count;
         if (mPosition == mEnd && mLoopStart) {
