@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Math.h"
+#include "library/geometry/StepwiseCut.h"
 
 namespace lumenfold::CVCommon {
 namespace {
@@ -119,6 +120,21 @@ TEST(TriangulationTest, CoversRandomPolygonsWithHolesExactlyOnce) {
             const Vec2 point = maker.anywhere();
             ASSERT_EQ(countContaining(triangles, point), countContaining(polygon, point) % 2)
                 << seed;
+        }
+        holeCount += static_cast<int>(polygon.size()) - 1;
+    }
+    EXPECT_GT(holeCount, 100);
+}
+
+TEST(TriangulationTest, WithoutPointsAtOneHeightGivesTheTrianglesOfTheFormat) {
+    int holeCount = 0;
+    for (int seed = 1; seed <= 150; ++seed) {
+        Rings polygon = PolygonMaker(seed, 6 + seed % 11, false).make();
+        for (int direction = 0; direction < 2; ++direction) {
+            ASSERT_EQ(trianglesOf(polygon), test::cutStepwise(polygon)) << seed;
+            for (Ring& ring : polygon) {
+                std::ranges::reverse(ring);
+            }
         }
         holeCount += static_cast<int>(polygon.size()) - 1;
     }
