@@ -65,22 +65,33 @@ bool isSeeking(const std::string& path) {
     return path.find("Seeking") != std::string::npos;
 }
 
-/// The "Alpha" effects darken what lies under them, and are meant to be seen on a light sky.
-Color skyFor(const std::string& path) {
-    return path.find("Alpha") != std::string::npos ? Color{0.95, 0.95, 0.9} : kBlack;
+/// What a description's opening comment says of the way the game shows it.
+struct Header {
+    /// The game colours it.
+    bool tinted = false;
+    /// It is meant to be seen on a white or a yellow sky, as the "Alpha" ones are.
+    bool forLightSky = false;
+};
+
+Header headerOf(const std::string& path) {
+    Header header{.forLightSky = path.find("Alpha") != std::string::npos};
+    std::ifstream file(fs::path(test::distFolder()) / "Linux/Munged" / path);
+    std::string comment;
+    for (std::string line; std::getline(file, line) && line.starts_with("--");) {
+        comment += line.substr(2);
+    }
+    header.tinted = header.tinted || comment.find("Tinted") != std::string::npos;
+    header.forLightSky = header.forLightSky || comment.find("light sky") != std::string::npos;
+    return header;
 }
 
-/// The descriptions that the game colours say so in their opening comment; they are shown in the
-/// colour of a good hit.
+Color skyFor(const std::string& path) {
+    return headerOf(path).forLightSky ? Color{0.95, 0.95, 0.9} : kBlack;
+}
+
+/// Tinted ones are shown in the colour of a good hit.
 std::optional<Color> tintFor(const std::string& path) {
-    std::ifstream file(fs::path(test::distFolder()) / "Linux/Munged" / path);
-    std::string line;
-    for (std::getline(file, line); line.starts_with("--"); std::getline(file, line)) {
-        if (line.find("Tinted") != std::string::npos) {
-            return Constants::GoodEffectColor;
-        }
-    }
-    return std::nullopt;
+    return headerOf(path).tinted ? std::optional(Constants::GoodEffectColor) : std::nullopt;
 }
 
 std::map<std::string, std::vector<std::string>> shippedByFolder() {
@@ -256,16 +267,17 @@ int run(const fs::path& out) {
     fs::create_directories(out);
     test::TestEffects scene;
     std::ofstream index(out / "Index.txt");
-    index << "Each effect at " << kMoments[0] << ", " << kMoments[1] << " and " << kMoments[2]
-          << " of its life; at " << kLongMoments[0] << ", " << kLongMoments[1] << " and "
-          << kLongMoments[2] << " s if it lives longer than " << kLongLife << " s; at "
-          << kEndlessMoments[0] << ", " << kEndlessMoments[1] << " and " << kEndlessMoments[2]
-          << " s if it runs on.\n"
-          << "A cell keeps the brightest pixel of each block, so sparks look bolder than they are. "
-             "Seeking effects fly to the upper left;\n"
-          << "cursors follow an input round the ring; the Alpha ones are shown on white, and those "
-             "that\n"
-          << "the game tints in the colour of a good hit.\n\n";
+    index
+        << "Each effect at " << kMoments[0] << ", " << kMoments[1] << " and " << kMoments[2]
+        << " of its life; at " << kLongMoments[0] << ", " << kLongMoments[1] << " and "
+        << kLongMoments[2] << " s if it lives longer than " << kLongLife << " s; at "
+        << kEndlessMoments[0] << ", " << kEndlessMoments[1] << " and " << kEndlessMoments[2]
+        << " s if it runs on.\n"
+        << "A cell keeps the pixel of each block that stands out most, so sparks look bolder "
+           "than they are.\n"
+        << "Seeking effects fly to the upper left, cursors follow an input round the ring, those "
+           "for a light\n"
+        << "sky are shown on white, and those that the game tints in the colour of a good hit.\n\n";
     for (const auto& [folder, paths] : shippedByFolder()) {
         writeSheet(scene, folder, paths, out, index);
         std::cout << folder << ": " << paths.size() << " effects\n";
