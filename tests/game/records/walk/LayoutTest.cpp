@@ -22,6 +22,12 @@ constexpr double kFaintAlpha = 0.05;
 /// Pixels by which letters may touch or stand over the edge, for rounding.
 constexpr double kSlack = 1.0;
 
+/// The frames of "Images/misc" that how to play shows.
+const std::set<std::string, std::less<>> kPictures{
+    "controls", "beam",    "note",    "scratch", "perfect", "multiplier", "swipe1",
+    "swipe2",   "swipe3",  "swipe4",  "swipe5",  "swipe6",  "slices0",    "slices1",
+    "slices2",  "slices3", "slices4", "slices5", "slices6", "slices7",    "slices8"};
+
 /// A row of glyphs in window pixels, from the top left corner.
 struct WindowWord {
     std::string text;
@@ -29,6 +35,9 @@ struct WindowWord {
     Vec2 max;
     double letterSize = 0.0;
     bool mayLeaveTheWindow = false;
+    /// A picture's frame leaves a clear margin round its art, so only the window's edges are
+    /// checked for it.
+    bool isPicture = false;
 };
 
 std::string Describe(const WindowWord& word) {
@@ -74,6 +83,11 @@ std::vector<std::string> LayoutFaults(Game& game, host::PixelSize window) {
         glyphs.emplace(index, name);
     }
     const std::set<const host::Prop*> scoreDisplay = ScoreDisplayGlyphs(game);
+    std::map<int, std::string> pictures;
+    for (const auto& [name, index] :
+         game.library.graphics.loadSpriteSheet("Images/misc")->names()) {
+        pictures.emplace(index, name);
+    }
     // The entry's strip runs on past the window's edges, where it fades.
     std::set<const host::Prop*> strip;
     for (const LeaderboardEntryChar& glyph : game.records.entry.Strip().Chars()) {
@@ -125,6 +139,22 @@ std::vector<std::string> LayoutFaults(Game& game, host::PixelSize window) {
         lastEnd = lowerRight;
     }
 
+    // The pictures of how to play.
+    const auto misc = game.library.graphics.loadSpriteSheet("Images/misc");
+    for (const host::Prop* prop : layer.props()) {
+        const std::optional<Box> box = prop->bounds();
+        if (!prop->isVisible() || prop->deck() != misc.get() || prop->color().a < kFaintAlpha ||
+            !box || !kPictures.contains(pictures[prop->index()])) {
+            continue;
+        }
+        const Vec2 a = layer.worldToWindow(prop->modelToWorld({box->min.x, box->min.y, 0.0}));
+        const Vec2 b = layer.worldToWindow(prop->modelToWorld({box->max.x, box->max.y, 0.0}));
+        words.push_back({.text = "picture " + pictures[prop->index()],
+                         .min = {std::min(a.x, b.x), std::min(a.y, b.y)},
+                         .max = {std::max(a.x, b.x), std::max(a.y, b.y)},
+                         .isPicture = true});
+    }
+
     for (const WindowWord& word : words) {
         const bool isInside = word.min.x >= -kSlack && word.min.y >= -kSlack &&
                               word.max.x <= window.width + kSlack &&
@@ -135,7 +165,8 @@ std::vector<std::string> LayoutFaults(Game& game, host::PixelSize window) {
     }
     for (std::size_t first = 0; first < words.size(); ++first) {
         for (std::size_t second = first + 1; second < words.size(); ++second) {
-            if (Overlap(words[first], words[second]) &&
+            if (!words[first].isPicture && !words[second].isPicture &&
+                Overlap(words[first], words[second]) &&
                 !AreKeyCopies(words[first], words[second])) {
                 faults.push_back(Describe(words[first]) + " overlaps " + Describe(words[second]));
             }
