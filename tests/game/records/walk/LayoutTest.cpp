@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -56,6 +57,15 @@ bool AreKeyCopies(const WindowWord& a, const WindowWord& b) {
            std::abs(a.min.y - b.min.y) <= 0.75 * a.letterSize;
 }
 
+/// The names of a sheet's frames by their index.
+std::map<int, std::string> FrameNames(const CVCommon::SpriteSheet& sheet) {
+    std::map<int, std::string> names;
+    for (const auto& [name, index] : sheet.names()) {
+        names.emplace(index, name);
+    }
+    return names;
+}
+
 /// The glyphs of the score's columns and multipliers, which are mirrored and turned on purpose.
 std::set<const host::Prop*> ScoreDisplayGlyphs(const Game& game) {
     std::set<const host::Prop*> glyphs;
@@ -70,42 +80,37 @@ std::set<const host::Prop*> ScoreDisplayGlyphs(const Game& game) {
     return glyphs;
 }
 
-/// What is wrong with the letters of the UI layer as the window shows them: one line for each
-/// glyph that is mirrored or upside down, each word that is cut off by the window's edge, and
-/// each pair of words that stand over each other.
-std::vector<std::string> LayoutFaults(Game& game, host::PixelSize window) {
-    // After the last level the score's display drifts off the screen, the status line with it.
-    const bool mayLeaveTheWindow = game.constants.GameState == GameStateComplete;
+/// The entry's strip runs on past the window's edges, where it fades.
+std::set<const host::Prop*> StripGlyphs(const Game& game) {
+    std::set<const host::Prop*> glyphs;
+    for (const LeaderboardEntryChar& glyph : game.records.entry.Strip().Chars()) {
+        glyphs.insert(&glyph.mProp);
+    }
+    return glyphs;
+}
+
+bool IsShown(const host::Prop& prop, const void* sheet) {
+    return prop.isVisible() && prop.deck() == sheet && prop.color().a >= kFaintAlpha;
+}
+
+/// The visible words of the UI layer. A glyph that is mirrored or upside down is a fault instead.
+std::vector<WindowWord> Words(Game& game, std::vector<std::string>& faults) {
     const host::Layer& layer = game.scene.renderer.mUILayer;
     const auto font = game.library.graphics.loadSpriteSheet("Images/BlockFont");
-    std::map<int, std::string> glyphs;
-    for (const auto& [name, index] : font->names()) {
-        glyphs.emplace(index, name);
-    }
+    const std::map<int, std::string> glyphs = FrameNames(*font);
     const std::set<const host::Prop*> scoreDisplay = ScoreDisplayGlyphs(game);
-    std::map<int, std::string> pictures;
-    for (const auto& [name, index] :
-         game.library.graphics.loadSpriteSheet("Images/misc")->names()) {
-        pictures.emplace(index, name);
-    }
-    // The entry's strip runs on past the window's edges, where it fades.
-    std::set<const host::Prop*> strip;
-    for (const LeaderboardEntryChar& glyph : game.records.entry.Strip().Chars()) {
-        strip.insert(&glyph.mProp);
-    }
+    const std::set<const host::Prop*> strip = StripGlyphs(game);
 
-    std::vector<std::string> faults;
     std::vector<WindowWord> words;
     Vec2 lastEnd{-1e9, -1e9};
     for (const host::Prop* prop : layer.props()) {
-        if (!prop->isVisible() || prop->deck() != font.get() || prop->color().a < kFaintAlpha ||
-            scoreDisplay.contains(prop)) {
+        if (!IsShown(*prop, font.get()) || scoreDisplay.contains(prop)) {
             continue;
         }
         const auto corner = [&](double x, double y) {
             return layer.worldToWindow(prop->modelToWorld({x, y, 0.0}));
         };
-        // The corners of the letter's cell, from the lower left one counterclockwise as it is read.
+        // The corners of the letter's cell as it is read: the glyph's frame has its foot at 0.
         const Vec2 lowerLeft = corner(0.0, 0.0);
         const Vec2 lowerRight = corner(ZelFont::kGlyphSize, 0.0);
         const Vec2 upperRight = corner(ZelFont::kGlyphSize, ZelFont::kGlyphSize);
@@ -122,7 +127,7 @@ std::vector<std::string> LayoutFaults(Game& game, host::PixelSize window) {
                        std::min({lowerLeft.y, lowerRight.y, upperRight.y, upperLeft.y})};
         const Vec2 max{std::max({lowerLeft.x, lowerRight.x, upperRight.x, upperLeft.x}),
                        std::max({lowerLeft.y, lowerRight.y, upperRight.y, upperLeft.y})};
-        const std::string& glyph = glyphs[prop->index()];
+        const std::string& glyph = glyphs.at(prop->index());
         if (!words.empty() && !strip.contains(prop) &&
             Math::distance2D(lastEnd, lowerLeft) < kSlack) {
             WindowWord& word = words.back();
@@ -138,24 +143,42 @@ std::vector<std::string> LayoutFaults(Game& game, host::PixelSize window) {
         }
         lastEnd = lowerRight;
     }
+    return words;
+}
 
-    // The pictures of how to play.
+/// The frames of the pictures of how to play that the UI layer shows.
+std::vector<WindowWord> Pictures(Game& game) {
+    const host::Layer& layer = game.scene.renderer.mUILayer;
     const auto misc = game.library.graphics.loadSpriteSheet("Images/misc");
+    const std::map<int, std::string> frames = FrameNames(*misc);
+
+    std::vector<WindowWord> pictures;
     for (const host::Prop* prop : layer.props()) {
         const std::optional<Box> box = prop->bounds();
-        if (!prop->isVisible() || prop->deck() != misc.get() || prop->color().a < kFaintAlpha ||
-            !box || !kPictures.contains(pictures[prop->index()])) {
+        if (!IsShown(*prop, misc.get()) || !box || !kPictures.contains(frames.at(prop->index()))) {
             continue;
         }
         const Vec2 a = layer.worldToWindow(prop->modelToWorld({box->min.x, box->min.y, 0.0}));
         const Vec2 b = layer.worldToWindow(prop->modelToWorld({box->max.x, box->max.y, 0.0}));
-        words.push_back({.text = "picture " + pictures[prop->index()],
-                         .min = {std::min(a.x, b.x), std::min(a.y, b.y)},
-                         .max = {std::max(a.x, b.x), std::max(a.y, b.y)},
-                         .isPicture = true});
+        pictures.push_back({.text = "picture " + frames.at(prop->index()),
+                            .min = {std::min(a.x, b.x), std::min(a.y, b.y)},
+                            .max = {std::max(a.x, b.x), std::max(a.y, b.y)},
+                            .isPicture = true});
     }
+    return pictures;
+}
 
-    for (const WindowWord& word : words) {
+/// What is wrong with the letters and pictures of the UI layer as the window shows them: one line
+/// for each glyph that is mirrored or upside down, each word or picture that is cut off by the
+/// window's edge, and each pair of words that stand over each other.
+std::vector<std::string> LayoutFaults(Game& game, host::PixelSize window) {
+    std::vector<std::string> faults;
+    std::vector<WindowWord> shown = Words(game, faults);
+    std::ranges::copy(Pictures(game), std::back_inserter(shown));
+
+    // After the last level the score's display drifts off the screen, the status line with it.
+    const bool mayLeaveTheWindow = game.constants.GameState == GameStateComplete;
+    for (const WindowWord& word : shown) {
         const bool isInside = word.min.x >= -kSlack && word.min.y >= -kSlack &&
                               word.max.x <= window.width + kSlack &&
                               word.max.y <= window.height + kSlack;
@@ -163,12 +186,12 @@ std::vector<std::string> LayoutFaults(Game& game, host::PixelSize window) {
             faults.push_back(Describe(word) + " is cut off");
         }
     }
-    for (std::size_t first = 0; first < words.size(); ++first) {
-        for (std::size_t second = first + 1; second < words.size(); ++second) {
-            if (!words[first].isPicture && !words[second].isPicture &&
-                Overlap(words[first], words[second]) &&
-                !AreKeyCopies(words[first], words[second])) {
-                faults.push_back(Describe(words[first]) + " overlaps " + Describe(words[second]));
+    for (std::size_t first = 0; first < shown.size(); ++first) {
+        for (std::size_t second = first + 1; second < shown.size(); ++second) {
+            const WindowWord& a = shown[first];
+            const WindowWord& b = shown[second];
+            if (!a.isPicture && !b.isPicture && Overlap(a, b) && !AreKeyCopies(a, b)) {
+                faults.push_back(Describe(a) + " overlaps " + Describe(b));
             }
         }
     }
