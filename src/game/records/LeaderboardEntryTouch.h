@@ -31,6 +31,7 @@ public:
     void HandleEsc();
 
     const InitialsForm& Form() const { return mForm; }
+    const GlyphStrip& Strip() const { return mStrip; }
     std::optional<char> HighlightedLetter() const { return mStrip.HighlightedLetter(); }
     /// Stick and buttons do nothing meanwhile.
     bool IsScrollingToExit() const { return mScrollingToExit; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "game/records/entry/LeaderboardEntryChar.h"
@@ -39,6 +40,8 @@ public:
     double Rise() const;
     /// Absent while the slot lies exactly between two glyphs.
     std::optional<char> HighlightedLetter() const;
+    /// In the order of the alphabet.
+    std::span<const LeaderboardEntryChar> Chars() const { return mChars; }
 
 private:
     /// The first glyph stands one spacing right of `x`.
