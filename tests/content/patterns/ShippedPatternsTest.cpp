@@ -216,12 +216,29 @@ TEST(ShippedPatterns, IntroduceEachKindOfNoteAlone) {
     }
 }
 
+/// Whether some chord of the ring through `item` keeps clear of the other notes.
+bool HasAChordOfItsOwn(const PatternRecord& item, const Records& notes) {
+    constexpr int kDirections = 36;
+    for (int i = 0; i < kDirections; ++i) {
+        const Vec2 direction = Vec2::polar(Math::pi * i / kDirections);
+        if (all(notes, [&](auto& other) {
+                const Vec2 apart = inRadii(other.start) - inRadii(item.start);
+                return &other == &item ||
+                       std::abs(Math::cross(direction, apart)) > kHoldRadius * 2.0;
+            })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST(ShippedPatterns, GiveEachMenuItemAPlaceOfItsOwnOffTheRestingBeam) {
     Records items;
     for (const auto& [page, count] : {std::pair{"menu", 4U}, {"menu2", 3U}}) {
         const Records notes = Shown({.stem = page}).notes;
         EXPECT_EQ(notes.size(), count) << page;
         EXPECT_TRUE(std::ranges::is_sorted(notes, {}, &PatternRecord::delay)) << page;
+        EXPECT_TRUE(all(notes, [&](auto& item) { return HasAChordOfItsOwn(item, notes); })) << page;
         items.insert(items.end(), notes.begin(), notes.end());
     }
     EXPECT_TRUE(all(items, [](auto& item) {

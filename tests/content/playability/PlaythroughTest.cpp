@@ -28,8 +28,10 @@ double playLevel(test::Playtest& playtest, playtest::AutoPlayer& player) {
     return share;
 }
 
-TEST(Playthrough, TheBestPlayerFinishesAllTenLevelsFromAFirstStart) {
-    test::Playtest playtest;
+class FirstStart : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(FirstStart, TheBestPlayerFinishesAllTenLevels) {
+    test::Playtest playtest({.seed = GetParam()});
     ASSERT_TRUE(playtest.run("autoplay on \n until GameState GameStateMenu 30 \n choose play"));
     playtest::AutoPlayer player;
     for (int level = 1; level <= Constants::NumGameLevels; ++level) {
@@ -38,6 +40,10 @@ TEST(Playthrough, TheBestPlayerFinishesAllTenLevelsFromAFirstStart) {
     EXPECT_TRUE(playtest.run("until GameState GameStateComplete 1"));
     EXPECT_THAT(playtest.complaints(), testing::IsEmpty());
 }
+
+// Each seed deals other patterns, verse loops and touches.
+INSTANTIATE_TEST_SUITE_P(Seed, FirstStart, testing::Values<std::uint64_t>(1, 2, 3, 4, 5, 6, 7, 8),
+                         testing::PrintToStringParamName());
 
 TEST(Playthrough, TheBestPlayerLastsTenMinutesOfFullMix) {
     test::Playtest playtest;
