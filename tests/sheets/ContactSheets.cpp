@@ -1,6 +1,6 @@
 // Contact sheets of the scene's art, so that a person can judge it side by side: every shipped
 // particle effect at three moments of its life, one sheet for each folder, then the block font, the
-// shapes and the ambient decks.
+// shapes, the ambient decks and the patterns.
 //
 //   contact_sheets [FOLDER]     writes the sheets and Index.txt, which tells what is where, into
 //                               FOLDER, by default build/sheets
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PatternSheets.h"
 #include "SceneSheets.h"
 #include "support/effects/TestEffects.h"
 
@@ -283,6 +284,7 @@ int run(const fs::path& out) {
         std::cout << folder << ": " << paths.size() << " effects\n";
     }
     writeSceneSheets(out, index);
+    writePatternSheets(out, index);
     for (const std::string& line : scene.complaints()) {
         std::cerr << line << '\n';
     }
