@@ -51,3 +51,20 @@ instr Roll
   aL, aR SnareDrum 52 + 12 * $TONE, 0.16, 1.1
   Mix aL, aR
 endin
+
+; A chord played backward: it swells out of nothing and opens up until the note ends, where it
+; stops dead, so that the next section lands in its place.
+instr Backward
+  aLevel expsegr 0.002, p3, 1, 0.015, 0.001
+  iOpen = 2500 * 3.6 ^ $TONE
+  aL, aR TwinSaws Pitch(), 14
+  aL, aR Lowpass aL, aR, expseg:k(260, p3, iOpen), 0.9
+  Mix aL * aLevel, aR * aLevel
+endin
+
+; The sub falling an octave onto its note as the band lands.
+instr SubDrop
+  Lasts 1.6
+  aBody = Sine(cpsmidinn($NOTE) * (1 + Snap(0.9))) * Struck(1.6)
+  Mix tanh(aBody * 1.6) * 0.8
+endin
