@@ -30,12 +30,13 @@ instr Ride
   Mix HiHat(0.8, 4800, 0.9)
 endin
 
-; An accent opens the filter further and shuts it sooner; a slide doesn't strike it again.
+; An accent opens the filter further and shuts it sooner; a slide doesn't strike it again. The
+; resonance climbs with the tone, so that a line that opens also screams.
 instr Acid
   kCps Pitch 0.07
   iStrike = ($NOTE == $FROM_NOTE ? $VELOCITY * $VELOCITY : 0.25)
   kCutoff = Toned(170, 1700) * (1 + 5 * iStrike * Snap($VELOCITY > 0.9 ? 0.45 : 0.8))
-  aSquelch Ladder Saw(kCps), kCutoff, 17
+  aSquelch Ladder Saw(kCps), kCutoff, Toned(11, 21)
   aDriven = butterlp(tanh(butterhp(aSquelch, 110) * 7), 7500)
   Mix aDriven * Held(0.003, 0.1, 0.85, 0.02)
 endin
