@@ -46,6 +46,12 @@ instr Sky
   Mix aL, aR
 endin
 
+; The same pad, cut into sixteenths as if through a gate.
+instr Gate
+  aL, aR WarmPad 0.004, 0.025, 12
+  Mix aL, aR
+endin
+
 ; Breath through a pipe, for the long notes above everything.
 instr Air
   kCps Vibrato Pitch(0.12), 14
