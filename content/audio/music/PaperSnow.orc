@@ -40,6 +40,19 @@ instr Stab
   Mix tanh(butterhp(aL, 190) * 2.5) * aLevel, tanh(butterhp(aR, 190) * 2.5) * aLevel
 endin
 
+; One stab thrown into an echo of its own, whose feedback climbs until the repeats pile up. It
+; is cut where the note ends, so that the next section lands on the echoes.
+instr Throw
+  aL, aR TwinSaws Pitch(), 7
+  aStab = butterhp(butterlp(aL + aR, Toned(900, 3000)), 190) * Struck(0.3) * 0.6
+  kFeedback linseg 0.6, p3, 0.93
+  aEchoes delayr 1
+  aRepeat deltap 3 * giStep
+  delayw aStab + butterlp(butterhp(aRepeat, 260), 2400) * kFeedback
+  aLevel linsegr 1, p3, 1, 0.03, 0
+  Mix tanh((aStab + aRepeat) * 1.5) * aLevel
+endin
+
 instr Melodica
   kCps Pitch 0.05
   aReeds = Pulse(kCps * cent(-5), 0.27) + Pulse(kCps * cent(5), 0.42)
