@@ -53,6 +53,14 @@ instr Square
   Mix butterlp(Pulse(Pitch(), 0.5), Toned(1200, 9000)) * Held(0.002, 0.2, 0.45, 0.04)
 endin
 
+; A pulse that slides up an octave into its note over the note's length, as a console's sweep
+; unit bends a jump.
+instr Sweep
+  kRise expseg 0.5, p3, 1
+  aPulse Pulse cpsmidinn($NOTE) * kRise, 0.25
+  Mix butterlp(aPulse, Toned(1500, 9000)) * Held(0.002, 0.06, 0.7, 0.03)
+endin
+
 instr Arp
   Mix butterlp(Pulse(Pitch(), 0.18), Toned(900, 10000)) * Held(0.002, 0.05, 0.7, 0.012)
 endin
