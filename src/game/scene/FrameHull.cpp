@@ -86,6 +86,7 @@ std::vector<double> breaksOf(std::vector<double> offsets) {
 
 void FrameHull::shadeWith(Gradients gradients) {
     mShades.clear();
+    mShadedTriangles.clear();
     if (strip.size() < 3 || gradients.across.empty() || gradients.along.empty()) {
         return;
     }
@@ -104,17 +105,26 @@ void FrameHull::shadeWith(Gradients gradients) {
             for (std::size_t i = 0; i < outline.size() && cell.size() >= 3; ++i) {
                 cell = clipAgainst(cell, outline[i], outline[(i + 1) % outline.size()]);
             }
-            const auto shaded = [&](Vec2 point) {
-                return ShadedPoint{
-                    point, shadeAt(gradients.across, point.x) * shadeAt(gradients.along, point.y)};
-            };
             for (std::size_t i = 2; i < cell.size(); ++i) {
-                mShades.push_back(shaded(cell[0]));
-                mShades.push_back(shaded(cell[i - 1]));
-                mShades.push_back(shaded(cell[i]));
+                for (const Vec2 corner : {cell[0], cell[i - 1], cell[i]}) {
+                    mShadedTriangles.push_back(shadedPoint(corner, gradients));
+                }
             }
         }
     }
+}
+
+std::uint32_t FrameHull::shadedPoint(Vec2 at, Gradients gradients) {
+    // Neighbouring cells share their corners, which makes fewer vertices for each frame to move.
+    constexpr double kSamePoint = 1e-9;
+    const auto same = std::ranges::find_if(mShades, [at](const ShadedPoint& point) {
+        return Math::length(point.at - at) < kSamePoint;
+    });
+    const auto index = static_cast<std::uint32_t>(std::ranges::distance(mShades.begin(), same));
+    if (same == mShades.end()) {
+        mShades.push_back({at, shadeAt(gradients.across, at.x) * shadeAt(gradients.along, at.y)});
+    }
+    return index;
 }
 
 void FrameHull::draw(host::Canvas& canvas, const host::Prop& prop) const {
@@ -142,14 +152,16 @@ void FrameHull::draw(host::Canvas& canvas, const host::Prop& prop) const {
 }
 
 void FrameHull::drawShades(host::Canvas& canvas, const Rect& rect) const {
-    const int count = static_cast<int>(mShades.size());
-    const host::Triangles room = canvas.addTriangles(nullptr, count, count);
+    const host::Triangles room = canvas.addTriangles(nullptr, static_cast<int>(mShades.size()),
+                                                     static_cast<int>(mShadedTriangles.size()));
     for (std::size_t i = 0; i < mShades.size(); ++i) {
         const auto [at, shade] = mShades[i];
         room.vertices[i] = host::Vertex::at(
             {Math::lerp(rect.x0, rect.x1, at.x), Math::lerp(rect.y0, rect.y1, at.y), 0.0}, {},
             host::PackedColor::of(Color{shade, shade, shade}));
-        room.indices[i] = room.firstIndex + static_cast<std::uint32_t>(i);
+    }
+    for (std::size_t i = 0; i < mShadedTriangles.size(); ++i) {
+        room.indices[i] = room.firstIndex + mShadedTriangles[i];
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -49,10 +50,13 @@ private:
         double shade = 0.0;
     };
 
+    /// Its index in `mShades`, where it is added unless it is there already.
+    std::uint32_t shadedPoint(Vec2 at, Gradients gradients);
     void drawShades(host::Canvas& canvas, const Rect& rect) const;
 
-    /// Three for each triangle.
     std::vector<ShadedPoint> mShades;
+    /// Into `mShades`, three for each triangle.
+    std::vector<std::uint32_t> mShadedTriangles;
 };
 
 }  // namespace lumenfold
