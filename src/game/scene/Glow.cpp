@@ -14,10 +14,11 @@ constexpr double kColorEasing = 0.03;
 }  // namespace
 
 void Glow::EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame,
-                         std::span<const Vec2> hull) {
+                         std::span<const Vec2> hull, FrameHull::Gradients gradients) {
     mIsEnabled = on;
     if (on && !mHasSprites) {
         mImageDeck.strip = hull;
+        mImageDeck.shadeWith(gradients);
         CreateSprites(sprites, frame);
     }
     for (host::Prop& sprite : sprites) {

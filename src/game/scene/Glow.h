@@ -35,9 +35,10 @@ protected:
 
     void ResetColor(Color color) { mColor = mTargetColor = color; }
     /// Shows or hides the sprites. The first enabling makes them, from a frame of the atlas
-    /// that is black outside the strip `hull`.
+    /// that is black outside the strip `hull`. A frame that is only a product of two gradients
+    /// names them, and is drawn from them.
     void EnableSprites(bool on, std::span<host::Prop> sprites, std::string_view frame,
-                       std::span<const Vec2> hull);
+                       std::span<const Vec2> hull, FrameHull::Gradients gradients = {});
     /// One pass of the easing, which the sprites follow while the glow is enabled.
     void EaseColor(std::span<host::Prop> sprites);
 

@@ -26,6 +26,40 @@ constexpr std::array<Vec2, 12> kHull{{{0.0, 0.0},
                                       {0.0, 1.0},
                                       {0.55, 1.0}}};
 
+/// The stops of the picture, which is drawn from them: its light across, which peaks near the outer
+/// side, and what the black laid over its ends leaves of it along.
+constexpr std::array<FrameHull::GradientStop, 14> kAcross{{{0.0, 0x00 / 255.0},
+                                                           {0.04, 0x0e / 255.0},
+                                                           {0.09, 0x30 / 255.0},
+                                                           {0.14, 0x54 / 255.0},
+                                                           {0.19, 0x6c / 255.0},
+                                                           {0.25, 0x75 / 255.0},
+                                                           {0.31, 0x6e / 255.0},
+                                                           {0.38, 0x5e / 255.0},
+                                                           {0.46, 0x4a / 255.0},
+                                                           {0.55, 0x34 / 255.0},
+                                                           {0.65, 0x20 / 255.0},
+                                                           {0.76, 0x0f / 255.0},
+                                                           {0.88, 0x03 / 255.0},
+                                                           {1.0, 0x00 / 255.0}}};
+constexpr std::array<FrameHull::GradientStop, 17> kAlong{{{0.0, 1.0 - 1.0},
+                                                          {0.062, 1.0 - 0.881},
+                                                          {0.125, 1.0 - 0.713},
+                                                          {0.188, 1.0 - 0.534},
+                                                          {0.25, 1.0 - 0.363},
+                                                          {0.312, 1.0 - 0.213},
+                                                          {0.375, 1.0 - 0.098},
+                                                          {0.438, 1.0 - 0.025},
+                                                          {0.5, 1.0 - 0.0},
+                                                          {0.562, 1.0 - 0.025},
+                                                          {0.625, 1.0 - 0.098},
+                                                          {0.688, 1.0 - 0.213},
+                                                          {0.75, 1.0 - 0.363},
+                                                          {0.812, 1.0 - 0.534},
+                                                          {0.875, 1.0 - 0.713},
+                                                          {0.938, 1.0 - 0.881},
+                                                          {1.0, 1.0 - 1.0}}};
+
 /// Turns the level of the music into widths of the picture.
 constexpr double kAudioGain = 14.0;
 /// The share of the way to the music's level that the pulse goes in a pass.
@@ -54,7 +88,7 @@ void HUDGlow::Update() {
 }
 
 void HUDGlow::Enable(bool on) {
-    EnableSprites(on, mScoreGlows, "ScoreGlow", kHull);
+    EnableSprites(on, mScoreGlows, "ScoreGlow", kHull, {kAcross, kAlong});
     if (on) {
         UpdateSize();
     } else {

@@ -1,5 +1,6 @@
 #include "game/scene/Glow.h"
 
+#include <array>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -57,6 +58,41 @@ TEST_F(GlowTest, TheScoreGlowsMirrorEachOtherAndFollowTheScoresVisibility) {
 
     hud.SetScoreVisible(false);
     EXPECT_EQ(game.screen.drawFrame().triangles, 0);
+}
+
+// They are drawn from the colours of vertices, which must give what their picture shows.
+TEST_F(GlowTest, TheScoreGlowsShadeAsTheirPictureDoes) {
+    hud.SetColor(kWhite);
+    hud.Enable();
+    hud.EnableBumpin(true, 2.0);
+    game.constants.AudioSpectrumAverage = 0.02;
+    update(400);
+    const Picture drawn = game.screen.render();
+
+    constexpr std::array<Vec2, 4> kWholeFrame{{{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}};
+    FrameHull pictureDeck;
+    pictureDeck.sheet = game.library.graphics.loadSpriteSheet("Images/misc");
+    pictureDeck.strip = kWholeFrame;
+    std::array<host::Prop, 2> pictures;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const host::Prop& glow = hud.Sprites()[i];
+        pictures[i].setDeck(&pictureDeck);
+        pictures[i].setIndex(glow.index());
+        pictures[i].setLocation(glow.location());
+        pictures[i].setScale(glow.scale());
+        pictures[i].setColor(glow.color());
+        pictures[i].setBlendMode(host::kBlendAdd);
+        game.scene.renderer.mUILayer.insertProp(pictures[i]);
+    }
+    hud.SetScoreVisible(false);
+    const Picture shown = game.screen.render();
+
+    ASSERT_GT(shown.fromCenter({-560.0, 0.0}).r, 0.3);
+    for (int y = 0; y < shown.height(); y += 7) {
+        for (int x = 0; x < shown.width(); x += 3) {
+            EXPECT_THAT(drawn.at(x, y), IsColor(shown.at(x, y))) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(GlowTest, ThePulseWidensTheScoreGlowsAndResumesWhereItStopped) {
