@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
 #include <fmt/core.h>
+#include <sched.h>
 
 #include "builder/Builder.h"
 #include "builder/Rules.h"
@@ -15,6 +17,15 @@ void printLine(const std::string& line) {
     std::fflush(stdout);
 }
 
+/// The cores that this process may run on, which a build held to some of them counts too.
+unsigned usableCores() {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0 && CPU_COUNT(&cores) > 0) {
+        return static_cast<unsigned>(CPU_COUNT(&cores));
+    }
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
 /// The builder's own files lie beside the distribution, which holds nothing but the game.
 Builder::Settings settingsFor(const Path& sources, const Path& distribution) {
     const Path beside = (std::filesystem::absolute(distribution) / "..").lexically_normal();
@@ -23,7 +34,7 @@ Builder::Settings settingsFor(const Path& sources, const Path& distribution) {
             .distribution = distribution,
             .manifest = beside / "content-manifest.txt",
             .cache = cache && *cache ? Path(cache) : beside / "content-cache",
-            .threads = std::thread::hardware_concurrency(),
+            .threads = usableCores(),
             .progress = printLine};
 }
 
