@@ -50,7 +50,8 @@ public:
     void fillFan(std::span<const Vec2> points);
 
     // Geometry. Positions are in model space, and colours are multiplied by the prop's. Without a
-    // texture the material's is used, and without that the plain colour.
+    // texture the material's is used, and without that the plain colour. The room comes unwritten:
+    // every vertex and index of it is to be written, or given back.
 
     Triangles addTriangles(const Texture* texture, int vertexCount, int indexCount);
     /// Four vertices for each quad, in the order of its outline.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "host/render/Display.h"
@@ -48,6 +50,30 @@ struct DrawCall {
     bool hasOwnShader() const { return material && material->shader; }
 };
 
+/// Leaves what a vector grows by as it is, to be written by whoever asked for the room: zeroing a
+/// frame's vertices first cost as much as writing them.
+template <typename Element>
+struct UnwrittenAllocator : std::allocator<Element> {
+    static_assert(std::is_trivially_copyable_v<Element> &&
+                  std::is_trivially_destructible_v<Element>);
+
+    template <typename Other>
+    struct rebind {
+        using other = UnwrittenAllocator<Other>;
+    };
+
+    UnwrittenAllocator() = default;
+    template <typename Other>
+    explicit UnwrittenAllocator(const UnwrittenAllocator<Other>& /*other*/) {}
+
+    template <typename Target>
+    void construct(Target* /*target*/) noexcept {}
+    template <typename Target, typename... Args>
+    void construct(Target* target, Args&&... args) {
+        std::construct_at(target, std::forward<Args>(args)...);
+    }
+};
+
 /// One frame as plain data: triangles in world space, and the calls that draw them in order.
 class DrawList {
 public:
@@ -74,8 +100,9 @@ public:
     std::vector<DrawPass> passes;
     /// In the order of their passes.
     std::vector<DrawCall> calls;
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    /// `add` leaves the room it makes unwritten.
+    std::vector<Vertex, UnwrittenAllocator<Vertex>> vertices;
+    std::vector<std::uint32_t, UnwrittenAllocator<std::uint32_t>> indices;
 };
 
 /// Writes the two triangles of a quad whose corners are given in the order of its outline, and

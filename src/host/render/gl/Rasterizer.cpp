@@ -23,9 +23,10 @@ void describeAttribute(GLuint slot, GLint count, GLenum type, std::size_t offset
                           bufferOffset(offset));
 }
 
-template <typename Element>
-void fillBuffer(GLenum binding, const std::vector<Element>& elements) {
-    glBufferData(binding, static_cast<GLsizeiptr>(elements.size() * sizeof(Element)),
+template <typename Elements>
+void fillBuffer(GLenum binding, const Elements& elements) {
+    glBufferData(binding,
+                 static_cast<GLsizeiptr>(elements.size() * sizeof(typename Elements::value_type)),
                  elements.data(), GL_STREAM_DRAW);
 }
 
