@@ -21,8 +21,8 @@ constexpr int kMaxSegments = 160;
 constexpr double kLeastForeshortening = 0.05;
 /// In feathers; it keeps the fringe of a sharp tip from growing into a needle.
 constexpr double kLongestMiter = 3.0;
-/// The vertices across a band: clear, solid, solid, clear.
-constexpr int kRibSize = 4;
+/// The vertices across a band: its inner and its outer edge, where the feathers are clear.
+constexpr int kRibSize = 2;
 
 /// Appends triangles to the room that a canvas has handed out.
 class IndexWriter {
@@ -81,6 +81,7 @@ ShapePainter::ShapePainter(host::Canvas& canvas, Vec3 position, Vec3 degrees, Co
       mPlane(host::Matrix::compose(position, degrees, {1.0, 1.0, 1.0})),
       mColor(host::PackedColor::of(color)),
       mPixel(canvas.pixelSize(position)) {
+    canvas.setBuiltinShader(host::BuiltinShader::Feathered);
     if ((degrees.x != 0.0 || degrees.y != 0.0) && canvas.camera() != nullptr) {
         mEye = canvas.model().inverse().transformPoint(canvas.camera()->worldLocation());
     }
@@ -104,7 +105,7 @@ void ShapePainter::band(const Band& band) const {
     // An open band has one clear rib more at each end, which feathers it there.
     const int ribCount = closed ? band.segments : band.segments + 3;
     const int spanCount = closed ? ribCount : ribCount - 1;
-    const auto room = mCanvas.addTriangles(nullptr, ribCount * kRibSize, spanCount * 18);
+    const auto room = mCanvas.addTriangles(nullptr, ribCount * kRibSize, spanCount * 6);
     std::size_t written = 0;
     const auto addRib = [&](Vec2 direction, double coverage) {
         writeRib(room.vertices.subspan(written, kRibSize), band, direction, miter, coverage);
@@ -132,9 +133,7 @@ void ShapePainter::band(const Band& band) const {
     for (int rib = 0; rib < spanCount; ++rib) {
         const int here = rib * kRibSize;
         const int next = (rib + 1) % ribCount * kRibSize;
-        for (int lane = 0; lane < kRibSize - 1; ++lane) {
-            indices.quad(here + lane, here + lane + 1, next + lane + 1, next + lane);
-        }
+        indices.quad(here, here + 1, next + 1, next);
     }
 }
 
@@ -166,13 +165,15 @@ inline double ShapePainter::featherAt(Vec2 point, Vec2 normal) const {
     return mCanvas.pixelSize(place) / std::max(foreshortening, kLeastForeshortening);
 }
 
-[[gnu::always_inline]] inline host::Vertex ShapePainter::vertexAt(Vec2 point,
-                                                                  double coverage) const {
+[[gnu::always_inline]] inline host::Vertex ShapePainter::vertexAt(Vec2 point, double coverage,
+                                                                  Vec2 fades) const {
     const Vec3 place = mPlane.transformPoint({point, 0.0});
     const auto alpha = static_cast<std::uint8_t>(coverage * mColor.a);
     return {.x = static_cast<float>(place.x),
             .y = static_cast<float>(place.y),
             .z = static_cast<float>(place.z),
+            .u = static_cast<float>(fades.x),
+            .v = static_cast<float>(fades.y),
             .color = {mColor.r, mColor.g, mColor.b, alpha}};
 }
 
@@ -184,10 +185,14 @@ void ShapePainter::writeRib(std::span<host::Vertex> rib, const Band& band, Vec2 
     // A band thinner than a pixel is drawn a pixel wide, and so much fainter.
     const double solid = std::max(width - feather, 0.0) * 0.5;
     const double strength = coverage * std::min(width / feather, 1.0);
-    rib[0] = vertexAt(direction * std::max(middle - solid - feather, 0.0), 0.0);
-    rib[1] = vertexAt(direction * (middle - solid), strength);
-    rib[2] = vertexAt(direction * (middle + solid), strength);
-    rib[3] = vertexAt(direction * (middle + solid + feather), 0.0);
+    // The feathers into which a radius reaches, inward and outward of the solid part.
+    const auto fadesAt = [&](double radius) {
+        return Vec2{middle - solid - radius, radius - middle - solid} / feather;
+    };
+    const double inner = std::max(middle - solid - feather, 0.0);
+    const double outer = middle + solid + feather;
+    rib[0] = vertexAt(direction * inner, strength, fadesAt(inner));
+    rib[1] = vertexAt(direction * outer, strength, fadesAt(outer));
 }
 
 void ShapePainter::disc(const Band& band) const {

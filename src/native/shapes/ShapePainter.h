@@ -15,7 +15,8 @@ class Canvas;
 namespace lumenfold::native {
 
 /// Paints flat figures of one colour in a plane of a canvas' model space. Every edge fades out over
-/// one pixel, which smooths it without multisampling, and no pixel is covered twice.
+/// one pixel, which smooths it without multisampling, and no pixel is covered twice. It draws with
+/// the `Feathered` shader, which holds for the rest of the prop.
 class ShapePainter {
 public:
     /// A part of the band between two regular polygons about the plane's origin.
@@ -46,7 +47,8 @@ public:
 private:
     /// How far to go along `normal` from a point of an edge to move one pixel off that edge.
     double featherAt(Vec2 point, Vec2 normal) const;
-    host::Vertex vertexAt(Vec2 point, double coverage) const;
+    /// `fades` are for the `Feathered` shader; none by default.
+    host::Vertex vertexAt(Vec2 point, double coverage, Vec2 fades = {}) const;
     void writeRib(std::span<host::Vertex> rib, const Band& band, Vec2 direction, double miter,
                   double coverage) const;
     void disc(const Band& band) const;
