@@ -1,11 +1,28 @@
 #include "host/Host.h"
 
+#include <malloc.h>
+
 #include "host/input/DesktopInput.h"
 
 namespace lumenfold::host {
+namespace {
+
+/// Has large blocks mapped apart, so that they go back to the system when freed. Left to itself the
+/// allocator raises that bound as such blocks come and go, and keeps decoded pictures and the
+/// software renderer's compilations in a heap that it can't shrink: some 10 MiB in play.
+void returnLargeBlocksWhenFreed() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+}  // namespace
 
 Host::Host(Clock& clock, Display& display, Core::Settings settings)
-    : core(clock, std::move(settings)), device(display, core.log) {}
+    : core(clock, std::move(settings)), device(display, core.log) {
+    returnLargeBlocksWhenFreed();
+}
 
 void Host::runFrame(double seconds) {
     device.pollSize();

@@ -24,15 +24,13 @@ void chooseVideoDrivers() {
 }
 
 /// Unless the user says otherwise. The software renderer would wake a thread on every core for each
-/// frame, which costs more processor time than so many save: one thread keeps the busiest frame
-/// within two thirds of its time, and spends a fifth less than two. Its shortcut for simple shaders
-/// costs more than its usual way for the many small triangles and sprites of the game's frames, and
-/// draws small text more softly.
+/// frame, which costs more processor time than so many save; since the game waits for its frame
+/// before the next pass, it spends least when the renderer works on the game's own thread, and
+/// keeps the busiest frame within two thirds of its time. Its shortcut for simple shaders costs
+/// more than its usual way for the many small triangles and sprites of the game's frames, and draws
+/// small text more softly.
 void limitSoftwareRenderer() {
-    constexpr int kMostThreads = 1;
-    if (SDL_GetCPUCount() > kMostThreads) {
-        SDL_setenv("LP_NUM_THREADS", std::to_string(kMostThreads).c_str(), 0);
-    }
+    SDL_setenv("LP_NUM_THREADS", "0", 0);
     SDL_setenv("LP_PERF", "no_linear", 0);
 }
 
