@@ -1,6 +1,8 @@
 #include "host/Host.h"
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 #include "host/input/DesktopInput.h"
 
@@ -13,7 +15,8 @@ namespace {
 void returnLargeBlocksWhenFreed() {
 #ifdef __GLIBC__
     constexpr int kLargeBlock = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Once for the process, whose every host wants it.
+    [[maybe_unused]] static const int isSet = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
 }
 

@@ -93,7 +93,7 @@ Canvas::Triangles Canvas::addTriangles(const Texture* texture, int vertexCount, 
         texture = mMaterial->texture.get();
     }
     if (texture != nullptr && texture->isPlainWhite() && mList.hasPlainShaders && !mMaterial) {
-        // Without it the geometry is cheaper to fill, and shares calls with lines and shapes.
+        // Without it the geometry is cheaper to fill, and shares calls with lines and fans.
         texture = nullptr;
     }
     const BuiltinShader usual = texture != nullptr ? BuiltinShader::Deck2D : BuiltinShader::Line;

@@ -83,23 +83,14 @@ private:
 /// The kinds of drawing that have a shader of the host's own, which the application may replace.
 /// The host's own still serves while the replacement has no programs.
 ///
-/// `Feathered` is plain colour whose texture coordinates tell how far a point lies into the fade
-/// of each of two edges: 0 where the fade starts and 1 where it is clear. The fade is of alpha, as
-/// that of a vertex colour would be. Below 0 at both the colour is whole, so a band needs one quad
-/// where vertex colours would need three.
-enum class BuiltinShader {
-    Deck2D,
-    Deck2DTexOnly,
-    Font,
-    Line,
-    MeshDeck,
-    Mesh,
-    SkinnedMesh,
-    Feathered
-};
+/// `Shape` is the plain colour of flat figures, whose texture coordinates tell how far a point lies
+/// into the fade of each of two edges: 0 where the fade starts and 1 where it is clear. The fade is
+/// of alpha, as that of a vertex colour would be. At 0 or below at both the colour is whole, so a
+/// band needs one quad where vertex colours would need three.
+enum class BuiltinShader { Deck2D, Deck2DTexOnly, Font, Line, MeshDeck, Mesh, SkinnedMesh, Shape };
 
 /// A shader, or none, for each of those kinds.
 using BuiltinShaders =
-    std::array<std::shared_ptr<Shader>, static_cast<std::size_t>(BuiltinShader::Feathered) + 1>;
+    std::array<std::shared_ptr<Shader>, static_cast<std::size_t>(BuiltinShader::Shape) + 1>;
 
 }  // namespace lumenfold::host

@@ -81,7 +81,7 @@ ShapePainter::ShapePainter(host::Canvas& canvas, Vec3 position, Vec3 degrees, Co
       mPlane(host::Matrix::compose(position, degrees, {1.0, 1.0, 1.0})),
       mColor(host::PackedColor::of(color)),
       mPixel(canvas.pixelSize(position)) {
-    canvas.setBuiltinShader(host::BuiltinShader::Feathered);
+    canvas.setBuiltinShader(host::BuiltinShader::Shape);
     if ((degrees.x != 0.0 || degrees.y != 0.0) && canvas.camera() != nullptr) {
         mEye = canvas.model().inverse().transformPoint(canvas.camera()->worldLocation());
     }

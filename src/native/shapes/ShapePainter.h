@@ -16,7 +16,7 @@ namespace lumenfold::native {
 
 /// Paints flat figures of one colour in a plane of a canvas' model space. Every edge fades out over
 /// one pixel, which smooths it without multisampling, and no pixel is covered twice. It draws with
-/// the `Feathered` shader, which holds for the rest of the prop.
+/// the `Shape` shader, which holds for the rest of the prop.
 class ShapePainter {
 public:
     /// A part of the band between two regular polygons about the plane's origin.
@@ -47,7 +47,7 @@ public:
 private:
     /// How far to go along `normal` from a point of an edge to move one pixel off that edge.
     double featherAt(Vec2 point, Vec2 normal) const;
-    /// `fades` are for the `Feathered` shader; none by default.
+    /// `fades` are for the `Shape` shader; none by default.
     host::Vertex vertexAt(Vec2 point, double coverage, Vec2 fades = {}) const;
     void writeRib(std::span<host::Vertex> rib, const Band& band, Vec2 direction, double miter,
                   double coverage) const;

@@ -38,7 +38,7 @@ const char* resultOf(BuiltinShader kind) {
     switch (kind) {
         case BuiltinShader::Line:
             return "tint";
-        case BuiltinShader::Feathered:
+        case BuiltinShader::Shape:
             return "vec4(tint.rgb, tint.a * clamp(1.0 - max(place.x, place.y), 0.0, 1.0))";
         case BuiltinShader::Deck2DTexOnly:
             return "texture(picture, place)";

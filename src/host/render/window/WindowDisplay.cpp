@@ -25,8 +25,8 @@ void chooseVideoDrivers() {
 
 /// Unless the user says otherwise. The software renderer would wake a thread on every core for each
 /// frame, which costs more processor time than so many save; since the game waits for its frame
-/// before the next pass, it spends least when the renderer works on the game's own thread, and
-/// keeps the busiest frame within two thirds of its time. Its shortcut for simple shaders costs
+/// before the next pass, it spends least when the renderer works on the game's own thread, which
+/// keeps the busiest frame within half of its time. Its shortcut for simple shaders costs
 /// more than its usual way for the many small triangles and sprites of the game's frames, and draws
 /// small text more softly.
 void limitSoftwareRenderer() {
