@@ -78,6 +78,22 @@ TEST(ImageFileTest, ReadsEveryKindOfDds) {
          words({0x07E0F800, 0x0000001F}),
          {kRed, kGreen, kBlue, kBlack}},
         {words({0x20000, 0, 8, 0xFF}), "\xFF\x33\0\0"s, {kWhite, {0.2, 0.2, 0.2}, kBlack, kBlack}},
+        // The channels that the masks leave out read no colour and full opacity.
+        {words({0x40, 0, 8, 0xFF}),
+         "\x80\xFF\0\0"s,
+         {Color{128.0 / 255, 0.0, 0.0}, kRed, kBlack, kBlack}},
+        {words({0x40, 0, 16, 0xFF, 0xFF00}),
+         words({0xFF0000FF, 0}),
+         {kRed, kGreen, kBlack, kBlack}},
+        {words({0x40, 0, 16, 0, 0, 0xFFFF}),
+         words({0xFFFF3333, 0}),
+         {Color{0.0, 0.0, 0.2}, kBlue, kBlack, kBlack}},
+        {words({0x2, 0, 8, 0, 0, 0, 0xFF}),
+         "\xFF\x33\0\0"s,
+         {kBlack, kBlack.withAlpha(0.2), kTransparent, kTransparent}},
+        {words({0x20001, 0, 16, 0xFF, 0, 0, 0xFF00}),
+         words({0xFF33FFFF, 0x000000FF}),
+         {kWhite, Color{0.2, 0.2, 0.2}, kWhite.withAlpha(0.0), kTransparent}},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const Result<ImageFile> read = decodeImageFile(dds(4, 1, cases[i].format, cases[i].data));

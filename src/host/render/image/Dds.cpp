@@ -33,6 +33,10 @@ constexpr std::size_t kAlpha = 3;
 using Pixel = std::array<std::uint8_t, kBytesPerPixel>;
 using Block = std::array<Pixel, kBlockSide * kBlockSide>;
 
+/// What a pixel holds in the channels that a file of plain pixels leaves out: no colour, and full
+/// opacity.
+constexpr Pixel kMissingChannels{0, 0, 0, 255};
+
 enum class BlockFormat { Dxt1, Dxt3, Dxt5 };
 
 std::uint64_t littleEndian(std::string_view bytes) {
@@ -47,11 +51,8 @@ std::uint32_t headerField(std::string_view file, std::size_t offset) {
     return static_cast<std::uint32_t>(littleEndian(file.substr(offset, 4)));
 }
 
-/// The bits of `pixel` under `mask`, stretched to a byte. A channel without bits is full.
+/// The bits of `pixel` under `mask`, which has some, stretched to a byte.
 std::uint8_t channel(std::uint64_t pixel, std::uint32_t mask) {
-    if (mask == 0) {
-        return 255;
-    }
     const int shift = std::countr_zero(mask);
     const std::uint64_t largest = mask >> shift;
     return static_cast<std::uint8_t>((((pixel & mask) >> shift) * 255 + largest / 2) / largest);
@@ -198,7 +199,8 @@ Result<> decodePlain(std::string_view file, Image& image) {
     for (std::size_t index = 0; index < pixelCount; ++index) {
         const std::uint64_t pixel = littleEndian(data.substr(index * pixelSize, pixelSize));
         for (std::size_t i = 0; i < masks.size(); ++i) {
-            image.pixels[index * kBytesPerPixel + i] = channel(pixel, masks[i]);
+            image.pixels[index * kBytesPerPixel + i] =
+                masks[i] != 0 ? channel(pixel, masks[i]) : kMissingChannels[i];
         }
     }
     return {};
