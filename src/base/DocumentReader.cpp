@@ -20,10 +20,9 @@ bool isNameCharacter(char c) {
 /// A recursive-descent reader. It unwinds with a `Failure` at the first fault.
 class DocumentReader {
 public:
-    explicit DocumentReader(std::string_view text) : mText(text) {}
+    explicit DocumentReader(std::string_view text) : mText(withoutByteOrderMark(text)) {}
 
     Value readDocument() {
-        accept("\xEF\xBB\xBF");
         skipBlanks();
         if (readName() != "return") {
             fail("expected 'return'");

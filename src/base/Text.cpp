@@ -40,6 +40,11 @@ std::optional<double> parseNumber(std::string_view text) {
     return number;
 }
 
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
 void appendUtf8(std::string& text, char32_t codePoint) {
     if (codePoint < 0x80U) {
         text += static_cast<char>(codePoint);

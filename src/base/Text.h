@@ -13,6 +13,9 @@ std::string formatNumber(double number);
 /// The finite decimal number that `text` is from end to end, whatever the locale.
 std::optional<double> parseNumber(std::string_view text);
 
+/// `text` without the UTF-8 byte-order mark that some editors write at the start of a file.
+std::string_view withoutByteOrderMark(std::string_view text);
+
 /// Appends the UTF-8 form of a code point.
 void appendUtf8(std::string& text, char32_t codePoint);
 

@@ -1,6 +1,7 @@
 #include "host/render/TextBox.h"
 
 #include "host/render/DrawingTest.h"
+#include "host/render/text/BmFont.h"
 
 namespace lumenfold::test {
 namespace {
@@ -108,6 +109,15 @@ TEST_F(TextBoxTest, ABitmapFontFindsItsPagesAndRefusesBadDescriptions) {
     EXPECT_EQ(shown(), "______|______|______|");
     EXPECT_TRUE(font->loadBMFont(system.core.files, "Fonts/dots.fnt"));
     EXPECT_EQ(shown(), "rg____|______|______|");
+}
+
+TEST(BmFontTest, ReadsTheFirstLineBehindAByteOrderMark) {
+    for (const std::string& text : {std::string(kGlyphs), "\xEF\xBB\xBF" + std::string(kGlyphs)}) {
+        const Result<BmFont> font = parseBmFont(text);
+        ASSERT_TRUE(font) << font.reason();
+        EXPECT_EQ(font->glyphs.size, 4.0) << "the size comes from the info line";
+        EXPECT_EQ(font->glyphs.glyphs.size(), 4);
+    }
 }
 
 TEST_F(TextBoxTest, AnOutlineFontDrawsGlyphsAsTheyAreNeeded) {

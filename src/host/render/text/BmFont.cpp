@@ -139,6 +139,7 @@ private:
 }  // namespace
 
 Result<BmFont> parseBmFont(std::string_view text) {
+    text = withoutByteOrderMark(text);
     Reader reader;
     for (int number = 1; !text.empty(); ++number) {
         if (const Result<> read = reader.read(Line(takeUntil(text, "\n"))); !read) {

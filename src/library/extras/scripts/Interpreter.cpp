@@ -8,6 +8,7 @@
 #include <lua.hpp>
 
 #include "base/Log.h"
+#include "base/Text.h"
 #include "host/core/Files.h"
 
 namespace lumenfold::CVCommon {
@@ -15,7 +16,6 @@ namespace {
 
 /// Compiled chunks are not checked by the interpreter, and a crafted one can corrupt its memory.
 constexpr const char* kTextOnly = "t";
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 constexpr std::array<luaL_Reg, 6> kLibraries{{
     {LUA_GNAME, luaopen_base},
@@ -80,8 +80,7 @@ Result<ScriptValue> Interpreter::compileFile(const std::string& path) const {
     if (!content) {
         return Failure{fmt::format("cannot open {}: {}", path, content.reason())};
     }
-    std::string_view text = *content;
-    text.remove_prefix(text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
+    const std::string_view text = withoutByteOrderMark(*content);
 
     const std::string chunkName = "@" + path;
     const int status =
