@@ -118,9 +118,22 @@ TEST(GameSpeedTest, FollowsTheLevelsBandOrTheTimePlayed) {
     EXPECT_DOUBLE_EQ(GameSpeed::ForLevel(11, 0.0).mPatternSpeed, 1.8);
     EXPECT_DOUBLE_EQ(GameSpeed::ForFullMix(180.0).PatternStep(), 0.625 / 1.75);
 
-    const GameSpeed late = GameSpeed::ForFullMix(1440.0);
-    EXPECT_EQ(late.mBasePatternStep, 0.25);
-    EXPECT_EQ(late.mPatternSpeed, 7.0);
+    // Full mix goes on past the last level's peak, until the step has shrunk to nothing.
+    struct Case {
+        double playTime;
+        double step;
+        double speed;
+    };
+    for (const auto& [playTime, step, speed] :
+         {Case{720.0, 0.25, 4.0}, Case{900.0, 0.125, 4.75}, Case{1044.0, 0.025, 5.35}}) {
+        const GameSpeed late = GameSpeed::ForFullMix(playTime);
+        EXPECT_NEAR(late.mBasePatternStep, step, 1e-12) << playTime;
+        EXPECT_NEAR(late.mPatternSpeed, speed, 1e-12) << playTime;
+    }
+    for (const double playTime : {1079.9, 1080.0, 1440.0, 1e6}) {
+        EXPECT_GT(GameSpeed::ForFullMix(playTime).PatternStep(), 0.0) << playTime;
+    }
+    EXPECT_EQ(GameSpeed::ForFullMix(1440.0).mPatternSpeed, 7.0);
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ constexpr std::array kSpeedBands{
     SpeedBand{.lastLevel = kAnyLevel, .enterTime = 0.5, .calmSpeed = 1.8, .peakSpeed = 2.5},
 };
 
-/// Reached after twelve minutes. Left to shrink, the entering time would pass through zero.
-constexpr double kFullMixMinEnterTime = 0.25;
+/// Full mix's step from the time when its ramp reaches zero, three ramps in: a note must still
+/// take some time to enter, and a hold some time to be held.
+constexpr double kFullMixLastEnterTime = 0.001;
 
 constexpr double Ramp(double low, double high, double ratio) {
     return low + (high - low) * ratio;
@@ -44,8 +45,8 @@ GameSpeed GameSpeed::ForFullMix(double playTime) {
     const SpeedBand& first = kSpeedBands.front();
     const SpeedBand& last = kSpeedBands.back();
     const double ratio = playTime / kFullMixRampTime;
-    return {.mBasePatternStep =
-                std::max(Ramp(first.enterTime, last.enterTime, ratio), kFullMixMinEnterTime),
+    const double step = Ramp(first.enterTime, last.enterTime, ratio);
+    return {.mBasePatternStep = step > 0.0 ? step : kFullMixLastEnterTime,
             .mPatternSpeed = Ramp(first.calmSpeed, last.peakSpeed, ratio)};
 }
 

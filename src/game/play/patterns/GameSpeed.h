@@ -14,7 +14,8 @@ struct GameSpeed {
 
     /// `intensity` is the music's, from 0 to 1.
     static GameSpeed ForLevel(int level, double intensity);
-    /// `playTime` is the seconds since the game began. The speed has no upper limit.
+    /// `playTime` is the seconds since the game began. The speed has no upper limit; the step
+    /// shrinks until it reaches zero at eighteen minutes, and is a millisecond from then on.
     static GameSpeed ForFullMix(double playTime);
 
     /// The seconds that a note takes to enter, and that a hold note must be held.
