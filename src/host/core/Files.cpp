@@ -1,5 +1,7 @@
 #include "host/core/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +16,11 @@ namespace lumenfold::host {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
+
+/// What a write adds to the name of its file for the temporary file, which `mkostemp` completes
+/// with six letters and digits.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::size_t kTemporaryNameLength = 6;
 
 Failure lastError() {
     return {std::generic_category().message(errno)};
@@ -58,6 +65,44 @@ void syncFolderOf(const std::string& path) {
     }
 }
 
+/// The file that a write of `path` replaces: the end of a link to a file, else `path` itself.
+std::string replacedFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error) && std::filesystem::is_regular_file(path, error)) {
+        std::filesystem::path target = std::filesystem::canonical(path, error);
+        if (!error) {
+            return target.string();
+        }
+    }
+    return path;
+}
+
+/// Whether `entry` names a temporary file of a write of the file named `name`.
+bool isTemporaryOf(std::string_view name, std::string_view entry) {
+    if (!entry.starts_with(name) || !entry.substr(name.size()).starts_with(kTemporaryMark)) {
+        return false;
+    }
+    const std::string_view letters = entry.substr(name.size() + kTemporaryMark.size());
+    return letters.size() == kTemporaryNameLength && std::ranges::all_of(letters, [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) != 0;
+           });
+}
+
+/// Removes the temporary files of `file` from its folder, without following links.
+void removeTemporariesOf(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (isTemporaryOf(name, entry->path().filename().string()) &&
+            entry->symlink_status(ignored).type() == fs::file_type::regular) {
+            fs::remove(entry->path(), ignored);
+        }
+    }
+}
+
 mode_t modeFor(const std::string& path) {
     struct stat status {};
     return ::stat(path.c_str(), &status) == 0 ? status.st_mode & ACCESSPERMS : kFileMode;
@@ -75,6 +120,11 @@ std::string Files::resolve(std::string_view path) const {
 bool Files::exists(std::string_view path) const {
     std::error_code ignored;
     return std::filesystem::is_regular_file(resolve(path), ignored);
+}
+
+bool Files::isTaken(std::string_view path) const {
+    struct stat status {};
+    return ::lstat(resolve(path).c_str(), &status) == 0;
 }
 
 Result<std::string> Files::read(std::string_view path, std::size_t maxSize) const {
@@ -106,8 +156,9 @@ Result<std::string> Files::read(std::string_view path, std::size_t maxSize) cons
 }
 
 Result<> Files::write(std::string_view path, std::string_view content) const {
-    const std::string target = resolve(path);
-    std::string temporary = target + ".tmp-XXXXXX";
+    const std::string target = replacedFile(resolve(path));
+    std::string temporary = target + std::string(kTemporaryMark);
+    temporary.append(kTemporaryNameLength, 'X');
     const Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.isOpen()) {
         return lastError();
@@ -123,6 +174,14 @@ Result<> Files::write(std::string_view path, std::string_view content) const {
         ::unlink(temporary.c_str());
     }
     return result;
+}
+
+void Files::removeLeftoversOf(std::string_view path) const {
+    const std::string file = resolve(path);
+    removeTemporariesOf(file);
+    if (const std::string target = replacedFile(file); target != file) {
+        removeTemporariesOf(target);
+    }
 }
 
 Result<> Files::makeFolder(std::string_view path) const {

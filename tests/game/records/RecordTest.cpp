@@ -161,15 +161,61 @@ TEST_F(RecordTest, EveryDamagedFileIsSetAsideAndTheDefaultsApply) {
 
 TEST_F(RecordTest, ADamagedFileThatCannotBeMovedAtFirstIsStillNotOverwritten) {
     ASSERT_TRUE(core.files.write(mPath, "rubbish"));
-    // A folder under its new name is in the way for root too.
-    fs::create_directory(mPath + ".damaged-1");
-    Session game(core);
-    EXPECT_FALSE(game.keeper.SaveLeaders());
+    SetFolderWritable(false);
+    EXPECT_TRUE(Succeeds(Spawn([&] {
+        if (!DropPrivileges()) {
+            return false;
+        }
+        Session game(core);
+        return !game.keeper.SaveLeaders() && logged("Not saving until");
+    })));
     EXPECT_EQ(*core.files.read(mPath), "rubbish");
 
-    fs::remove(mPath + ".damaged-1");
-    EXPECT_TRUE(game.keeper.SaveLeaders());
+    SetFolderWritable(true);
+    EXPECT_TRUE(Session(core).keeper.SaveLeaders());
     EXPECT_EQ(*core.files.read(mPath + ".damaged-1"), "rubbish");
+}
+
+TEST_F(RecordTest, WhateverBearsTheNameOfAKeptCopyIsPassedOver) {
+    ASSERT_TRUE(core.files.write(mPath, "rubbish"));
+    fs::create_directory(mPath + ".damaged-1");
+    ASSERT_TRUE(core.files.write(mPath + ".damaged-2", "older rubbish"));
+    fs::create_symlink("nowhere", mPath + ".damaged-3");
+    fs::create_directory_symlink(mFolder, mPath + ".damaged-4");
+
+    for (int session = 0; session < 2; ++session) {
+        EXPECT_TRUE(Session(core).keeper.SaveLeaders());
+    }
+    EXPECT_EQ(*core.files.read(mPath + ".damaged-5"), "rubbish");
+    EXPECT_EQ(*core.files.read(mPath + ".damaged-2"), "older rubbish");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(mPath + ".damaged-1")));
+    EXPECT_TRUE(fs::is_symlink(mPath + ".damaged-3"));
+    EXPECT_TRUE(fs::is_symlink(mPath + ".damaged-4"));
+    EXPECT_FALSE(Session(core).constants.FirstTimePlay);
+}
+
+TEST_F(RecordTest, ASaveThatIsALinkStaysOneAndItsFileTakesEachSave) {
+    const fs::path synced = documents.path() + "/Synced/lumenfolddata.sav";
+    const LeaderboardRecord saved = SaveProgress();
+    fs::create_directories(synced.parent_path());
+    fs::rename(mPath, synced);
+    fs::create_symlink(synced, mPath);
+
+    EXPECT_EQ(Session(core).record, saved);
+    Session later(core);
+    later.record.Row(2) = {"two", "6500000"};
+    EXPECT_TRUE(later.keeper.SaveLeaders());
+    EXPECT_TRUE(fs::is_symlink(mPath));
+    EXPECT_EQ(Session(core).record, later.record);
+    EXPECT_EQ(std::distance(fs::directory_iterator(synced.parent_path()), {}), 1);
+
+    // Where the link leads nowhere, there is no record yet, and the first save makes one.
+    fs::remove(synced);
+    Session first(core);
+    EXPECT_TRUE(first.constants.FirstTimePlay);
+    EXPECT_TRUE(first.keeper.SaveLeaders());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(mPath)));
+    EXPECT_THAT(complaints(), ElementsAre());
 }
 
 TEST_F(RecordTest, AProcessKilledWhileItSavesLeavesARecordThatLoads) {
@@ -192,6 +238,10 @@ TEST_F(RecordTest, AProcessKilledWhileItSavesLeavesARecordThatLoads) {
         ::waitpid(saver, nullptr, 0);
         ASSERT_EQ(Session(core).record.rows, saved.rows);
     }
+    // A temporary copy is left where a kill fell between its writing and its rename.
+    ASSERT_TRUE(core.files.write(mPath + ".tmp-Ab12Cd", "cut short"));
+    EXPECT_TRUE(Session(core).keeper.SaveLeaders());
+    EXPECT_EQ(std::distance(fs::directory_iterator(mFolder), {}), 1) << "the next save clears them";
     EXPECT_THAT(complaints(), ElementsAre());
 }
 

@@ -38,7 +38,13 @@ Result<> SaveLoad::saveTable(const Value& table, std::string_view name, bool wit
 
 Result<> SaveLoad::write(const Value& table, const std::string& path) const {
     const Result<std::string> json = encodeSave(table);
-    return json ? host::DeflatedFile(mCore.files, path, kMaxJsonSize).write(*json) : json.failure();
+    if (!json) {
+        return json.failure();
+    }
+    // A save cut short by the end of the process leaves its temporary file, which no later one
+    // would remove.
+    mCore.files.removeLeftoversOf(path);
+    return host::DeflatedFile(mCore.files, path, kMaxJsonSize).write(*json);
 }
 
 Result<Value> SaveLoad::loadTable(std::string_view name) const {
@@ -57,7 +63,7 @@ Result<std::string> SaveLoad::setAside(std::string_view name) const {
     int number = 0;
     do {
         aside = fmt::format("{}.damaged-{}", path, ++number);
-    } while (mCore.files.exists(aside));
+    } while (mCore.files.isTaken(aside));
 
     if (const Result<> moved = mCore.files.rename(path, aside); !moved) {
         return moved.failure();
