@@ -95,7 +95,8 @@ public:
     /// Every point and segment of the ring is valid.
     bool isPolygonValid(PointIndex ring) const;
     /// Whether another polygon or a sibling hole lies wholly within the ring, which none of its
-    /// points or segments would show.
+    /// points or segments would show. A polygon that lies in a hole of the ring's own polygon is
+    /// outside that polygon, and so does not count.
     bool enclosesAnother(PointIndex ring) const;
 
     // Local changes, for previews
