@@ -125,6 +125,7 @@ TEST_F(GeoEditTest, DrawsPolygonsInTheOpenAndHolesWithAlt) {
 TEST_F(GeoEditTest, ShowsAnInvalidStrokeRedAndUndoesIt) {
     drag({450, 200}, {470, 200});
     drag({200, 200}, {210, 200}, kAlt);
+    drag({200, 200}, {200, 200});
     const Value before = deepCopy(tool->data());
     const struct {
         const char* name;
@@ -139,6 +140,8 @@ TEST_F(GeoEditTest, ShowsAnInvalidStrokeRedAndUndoesIt) {
         {"a polygon across another", {350, 200}, {420, 200}},
         {"a polygon round another", {450, 240}, {530, 240}},
         {"a hole round another", {200, 230}, {250, 230}, kAlt},
+        {"a corner moved past the hole", {300, 300}, {150, 150}},
+        {"a corner of the hole moved past the polygon in it", {210, 210}, {193, 193}},
     };
     for (const auto& [name, from, to, modifier] : strokes) {
         hold(from, to, modifier);

@@ -121,6 +121,22 @@ bool Geo::enclosesAnother(PointIndex ring) const {
     });
 }
 
+bool Geo::isNestingValid(PointIndex ring) const {
+    const PointIndex exterior = ring.withRing(0);
+    if (ring.ring != 0) {
+        // A hole that shrinks can strand a polygon that lay in it in solid area.
+        return !enclosesAnother(ring) && !enclosesAnother(exterior);
+    }
+    const Ring outline = getRing(exterior);
+    const auto isInside = [&](Vec2 point) { return contains(outline, point); };
+    for (int hole = 1; hole <= std::ssize(holes(exterior).items()); ++hole) {
+        if (!std::ranges::all_of(getRing(exterior.withRing(hole)), isInside)) {
+            return false;
+        }
+    }
+    return !enclosesAnother(exterior);
+}
+
 bool Geo::polygonContains(PointIndex polygon, Vec2 point) const {
     const PointIndex exterior = polygon.withRing(0);
     return contains(getRing(exterior), point) && !otherHoleContains(exterior, point);
