@@ -125,6 +125,7 @@ TEST_F(GeoEditTest, DrawsPolygonsInTheOpenAndHolesWithAlt) {
 TEST_F(GeoEditTest, ShowsAnInvalidStrokeRedAndUndoesIt) {
     drag({450, 200}, {470, 200});
     drag({200, 200}, {210, 200}, kAlt);
+    drag({200, 200}, {200, 200});
     const Value before = deepCopy(tool->data());
     const struct {
         const char* name;
@@ -133,10 +134,14 @@ TEST_F(GeoEditTest, ShowsAnInvalidStrokeRedAndUndoesIt) {
         host::Key modifier;
     } strokes[] = {
         {"a point dragged through a polygon", {300, 300}, {600, 150}},
+        {"a point dragged round a polygon", {300, 300}, {600, 200}},
+        {"a new point dragged round a polygon", {303, 200}, {600, 200}},
         {"a new point in a hole", {100, 200}, {200, 200}},
         {"a polygon across another", {350, 200}, {420, 200}},
         {"a polygon round another", {450, 240}, {530, 240}},
         {"a hole round another", {200, 230}, {250, 230}, kAlt},
+        {"a corner moved past the hole", {300, 300}, {150, 150}},
+        {"a corner of the hole moved past the polygon in it", {210, 210}, {193, 193}},
     };
     for (const auto& [name, from, to, modifier] : strokes) {
         hold(from, to, modifier);
@@ -145,6 +150,32 @@ TEST_F(GeoEditTest, ShowsAnInvalidStrokeRedAndUndoesIt) {
         EXPECT_EQ(redPixels(), 0) << name;
         EXPECT_TRUE(deepEqual(tool->data(), before)) << name;
     }
+}
+
+TEST_F(GeoEditTest, LetsARingEncloseAPolygonThatLiesInItsHole) {
+    drag({200, 200}, {250, 200}, kAlt);
+    EXPECT_THAT(drag({200, 200}, {200, 200}), ElementsAre("requestInsertField"));
+    const struct {
+        const char* name;
+        Vec2 from;
+        Vec2 to;
+        const char* request;
+    } strokes[] = {
+        {"a point of the exterior", {300, 300}, {320, 340}, "requestModifyField"},
+        {"a new point on the exterior", {200, 100}, {200, 70}, "requestInsertField"},
+        {"a point of the hole", {150, 150}, {140, 130}, "requestModifyField"},
+        {"a new point on the hole", {250, 200}, {270, 200}, "requestInsertField"},
+        {"a point of the polygon in the hole", {205, 205}, {215, 215}, "requestModifyField"},
+    };
+    for (const auto& [name, from, to, request] : strokes) {
+        hold(from, to);
+        EXPECT_EQ(redPixels(), 0) << name;
+        EXPECT_THAT(letGo(), ElementsAre(request)) << name;
+    }
+    EXPECT_EQ(exterior(1), "[[100,300],[320,340],[300,100],[200,70],[100,100]]");
+    EXPECT_EQ(*writeJson(polygons()[1]["tNegativePolygons"][1]),
+              "[[150,250],[250,250],[270,200],[250,150],[140,130]]");
+    EXPECT_EQ(exterior(2), "[[195,205],[215,215],[205,195],[195,195]]");
 }
 
 TEST_F(GeoEditTest, ACallOfTheHostCancelsTheStroke) {

@@ -95,8 +95,14 @@ public:
     /// Every point and segment of the ring is valid.
     bool isPolygonValid(PointIndex ring) const;
     /// Whether another polygon or a sibling hole lies wholly within the ring, which none of its
-    /// points or segments would show.
+    /// points or segments would show. A polygon that lies in a hole of the ring's own polygon is
+    /// outside that polygon, and so does not count.
     bool enclosesAnother(PointIndex ring) const;
+    /// Whether the rings still nest as they must once this one has changed, which none of its
+    /// points or segments would show: it encloses no other ring, as an exterior it keeps its
+    /// polygon's holes inside it, and as a hole it leaves no other polygon in the solid part of its
+    /// polygon.
+    bool isNestingValid(PointIndex ring) const;
 
     // Local changes, for previews
 

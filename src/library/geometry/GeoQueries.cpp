@@ -101,16 +101,40 @@ bool Geo::isPolygonValid(PointIndex ring) const {
 }
 
 bool Geo::enclosesAnother(PointIndex ring) const {
-    const Ring outline = getRing(ring);
-    const auto isWithin = [&](Vec2 point) {
-        return contains(outline, point) || liesOn(outline, point);
+    const auto isWithin = [this](PointIndex inner, PointIndex outer) {
+        const Ring outline = getRing(outer);
+        return pointCount(inner) > 0 && std::ranges::all_of(getRing(inner), [&](Vec2 point) {
+                   return contains(outline, point) || liesOn(outline, point);
+               });
     };
-    return std::ranges::any_of(rings(ring.frame), [&](PointIndex other) {
-        const bool isRival = other.polygon == ring.polygon
-                                 ? ring.ring != 0 && other.ring != 0 && other.ring != ring.ring
-                                 : other.ring == 0;
-        return isRival && pointCount(other) > 0 && std::ranges::all_of(getRing(other), isWithin);
+    const std::vector<PointIndex> all = rings(ring.frame);
+    return std::ranges::any_of(all, [&](PointIndex other) {
+        if (other.polygon == ring.polygon) {
+            return ring.ring != 0 && other.ring != 0 && other.ring != ring.ring &&
+                   isWithin(other, ring);
+        }
+        // Another polygon may lie in a hole of this one, which is no part of it.
+        return other.ring == 0 && isWithin(other, ring) &&
+               std::ranges::none_of(all, [&](PointIndex hole) {
+                   return hole.polygon == ring.polygon && hole.ring != 0 && isWithin(other, hole);
+               });
     });
+}
+
+bool Geo::isNestingValid(PointIndex ring) const {
+    const PointIndex exterior = ring.withRing(0);
+    if (ring.ring != 0) {
+        // A hole that shrinks can strand a polygon that lay in it in solid area.
+        return !enclosesAnother(ring) && !enclosesAnother(exterior);
+    }
+    const Ring outline = getRing(exterior);
+    const auto isInside = [&](Vec2 point) { return contains(outline, point); };
+    for (int hole = 1; hole <= std::ssize(holes(exterior).items()); ++hole) {
+        if (!std::ranges::all_of(getRing(exterior.withRing(hole)), isInside)) {
+            return false;
+        }
+    }
+    return !enclosesAnother(exterior);
 }
 
 bool Geo::polygonContains(PointIndex polygon, Vec2 point) const {

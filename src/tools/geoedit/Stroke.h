@@ -30,10 +30,13 @@ public:
     virtual void cancel() = 0;
 
 protected:
-    /// Sets a point and its mark.
+    /// Sets a point and its mark. A point dragged far enough can take its ring round another, or
+    /// past one that must stay within it or round it, which its own tests would not show.
     void previewPoint(PointIndex pointIndex, Vec2 position) const {
         mUses.geo.setPoint(pointIndex, position);
-        mUses.marks.setErrorPoint(pointIndex, !mUses.geo.isPointValid(pointIndex, true));
+        const bool isValid = mUses.geo.isPointValid(pointIndex, true) &&
+                             mUses.geo.isNestingValid(pointIndex.withRing(pointIndex.ring));
+        mUses.marks.setErrorPoint(pointIndex, !isValid);
     }
 
     Dependencies mUses;
