@@ -14,6 +14,11 @@ constexpr double mAutoQuitDuration = 20.0;
 /// In glyph sizes below the centre.
 constexpr double kInitialsY = 2.5;
 
+char UpperCase(char character) {
+    return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
+                                                : character;
+}
+
 }  // namespace
 
 LeaderboardEntry::LeaderboardEntry(const Dependencies& uses, const host::Keyboard* keyboard)
@@ -118,11 +123,14 @@ void LeaderboardEntry::UpdateAutoQuit(const GameInput& input) {
 }
 
 void LeaderboardEntry::CheckKeyboard() {
-    // A tap between two passes counts too. A letter is the same key in either case.
+    // A tap between two passes counts too.
     const auto isDown = [this](host::Key key) {
         return mKeyboard->isDown(key) || mKeyboard->wasPressed(key);
     };
-    const auto* const typed = std::ranges::find_if(GlyphGrid::mCharsString, isDown);
+    const auto isTyping = [this](char character) {
+        return mKeyboard->isHeld(character) || mKeyboard->isHeld(UpperCase(character));
+    };
+    const auto* const typed = std::ranges::find_if(GlyphGrid::mCharsString, isTyping);
     if (typed != GlyphGrid::mCharsString.end()) {
         if (!mEatKeyboardInput) {
             mForm.Choose(*typed);

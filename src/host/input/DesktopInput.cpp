@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 
@@ -96,11 +97,14 @@ DesktopInput::DesktopInput(InputDevices& devices, Log& log) : mDevices(devices) 
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) {
         throw std::runtime_error(SDL_GetError());
     }
+    // The characters that keys type come as text, after their presses.
+    SDL_StartTextInput();
     mPads = std::make_unique<Pads>(log);
 }
 
 DesktopInput::~DesktopInput() {
     mPads.reset();
+    SDL_StopTextInput();
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
@@ -110,6 +114,7 @@ DesktopInput::Requests DesktopInput::poll(double seconds) {
         requests.quit = requests.quit || event.type == SDL_QUIT;
         requests.back = mPads->handle(event) || requests.back;
         handleKey(event, requests);
+        handleText(event);
         handlePointer(event);
         handleTouch(event);
     }
@@ -119,13 +124,35 @@ DesktopInput::Requests DesktopInput::poll(double seconds) {
 }
 
 void DesktopInput::handleKey(const SDL_Event& event, Requests& requests) {
-    if ((event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) || event.key.repeat != 0) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) {
         return;
     }
-    if (const auto key = toKey(event.key.keysym.sym)) {
-        const bool down = event.type == SDL_KEYDOWN;
-        requests.back = requests.back || (down && key == keys::kEscape);
-        mDevices.keyboard.report(*key, down);
+    const bool down = event.type == SDL_KEYDOWN;
+    const auto key = toKey(event.key.keysym.sym);
+    if (down) {
+        mTypist = event.key.repeat != 0 ? Typist{.isRepeat = true} : Typist{.key = key};
+    }
+    if (!key || event.key.repeat != 0) {
+        return;
+    }
+    requests.back = requests.back || (down && key == keys::kEscape);
+    mDevices.keyboard.report(*key, down);
+}
+
+void DesktopInput::handleText(const SDL_Event& event) {
+    if (event.type != SDL_TEXTINPUT) {
+        return;
+    }
+    // What a held key types again is no press of its own.
+    const Typist typist = std::exchange(mTypist, {});
+    if (typist.isRepeat) {
+        return;
+    }
+    // Text comes in UTF-8; the bytes of a character beyond ASCII are no characters of their own.
+    for (const char* character = event.text.text; *character != '\0'; ++character) {
+        if (static_cast<unsigned char>(*character) < 0x80) {
+            mDevices.keyboard.reportTyped(typist.key, *character);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "base/Log.h"
 #include "host/input/InputDevices.h"
@@ -31,7 +32,15 @@ public:
     Requests poll(double seconds);
 
 private:
+    /// The press that the characters which come next were typed by.
+    struct Typist {
+        /// Absent for a key that the keyboard does not know, or when no key was pressed.
+        std::optional<Key> key;
+        bool isRepeat = false;
+    };
+
     void handleKey(const SDL_Event& event, Requests& requests);
+    void handleText(const SDL_Event& event);
     void handlePointer(const SDL_Event& event);
     void handleTouch(const SDL_Event& event);
     void addKeysToPad(double seconds);
@@ -39,6 +48,7 @@ private:
     InputDevices& mDevices;
     std::unique_ptr<Pads> mPads;
     std::array<KeyStick, 2> mKeySticks;
+    Typist mTypist;
 };
 
 }  // namespace lumenfold::host

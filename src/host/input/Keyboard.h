@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 namespace lumenfold::host {
 
-/// A key that types a character has that character's code, letters in lower case.
+/// A key that types a character alone has that character's code, letters in lower case. What a
+/// press types with Shift, Caps Lock or the layout's other levels is reported apart from the key.
 using Key = int;
 
 namespace keys {
@@ -25,7 +28,8 @@ inline constexpr Key kDown = 262;
 inline constexpr Key kCount = 263;
 }  // namespace keys
 
-/// Which keys are down, and which went down in this frame, fed between frames.
+/// Which keys are down, which went down in this frame, and which characters their presses typed,
+/// fed between frames.
 class Keyboard {
 public:
     bool isDown(Key key) const { return isKnown(key) && mDown[static_cast<std::size_t>(key)]; }
@@ -34,23 +38,32 @@ public:
         return isKnown(key) && mPressed[static_cast<std::size_t>(key)];
     }
 
-    /// Whether `character` was typed in this frame. A capital is its letter with shift held.
-    bool wasTyped(char character) const;
+    /// Whether a press in this frame typed `character`, as the layout and Shift made it.
+    bool wasTyped(char character) const { return mTyped[index(character)]; }
+    /// Whether `character` was typed in this frame or the key that typed it is still down.
+    bool isHeld(char character) const;
 
     /// For whoever feeds the keyboard.
     void report(Key key, bool down);
-    /// Reports the presses and releases that type `character`.
+    /// The press of `key` that was reported last typed `character`. A character without a key, or
+    /// whose key is up again, counts as typed in this frame only.
+    void reportTyped(std::optional<Key> key, char character);
+    /// Reports the presses and releases that type `character` on a keyboard with a key for it:
+    /// its own, or with Shift for a capital.
     void type(char character);
-    void endFrame() { mPressed.reset(); }
+    void endFrame();
 
     std::function<void(Key key, bool down)> onKey;
 
 private:
     static bool isKnown(Key key) { return key >= 0 && key < keys::kCount; }
+    static std::size_t index(char character) { return static_cast<unsigned char>(character); }
 
     std::bitset<keys::kCount> mDown;
     std::bitset<keys::kCount> mPressed;
-    std::bitset<keys::kCount> mPressedWithShift;
+    /// What each key that is down typed when it went down, if anything.
+    std::array<std::optional<char>, keys::kCount> mTypedBy;
+    std::bitset<256> mTyped;
 };
 
 }  // namespace lumenfold::host

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "host/input/DesktopInput.h"
+#include "support/input/SystemKeys.h"
 #include "support/playtest/Playtest.h"
 #include "support/render/TestDisplay.h"
 
@@ -146,6 +148,22 @@ TEST_F(DebugAidsTest, KeysPushTheGameOn) {
     EXPECT_THAT(type("c"), Contains("Constants.CurrentGameLevel: 1"));
     EXPECT_THAT(type("K"), Contains("Killing Game"));
     EXPECT_TRUE(run("until GameState GameStatePost 0.1"));
+}
+
+TEST_F(DebugAidsTest, TheDesktopsKeysActByWhatTheyType) {
+    ASSERT_TRUE(startLevel(1));
+    ASSERT_TRUE(run("set UsePostEffectDebugInput true"));
+    host::DesktopInput desktop{session().host.input, session().host.core.log};
+    // Shift and 1 type what is no key of the views; with Caps Lock on, k alone types a capital.
+    test::pushKeyDown(SDLK_LSHIFT);
+    test::pushKeyDown(SDLK_1, "!");
+    test::pushKeyUp(SDLK_LSHIFT);
+    test::pushKeyDown(SDLK_k, "K");
+    desktop.poll(session().game.constants.FrameStep);
+    lines.clear();
+    ASSERT_TRUE(run("run 1"));
+    EXPECT_THAT(lines, Not(Contains("show buffer: 1")));
+    EXPECT_THAT(lines, Contains("Killing Game"));
 }
 
 TEST_F(DebugAidsTest, ThePerformanceTestRunsToItsEndThoughItsBuffersRunOut) {

@@ -1,8 +1,12 @@
 #include "game/records/LeaderboardEntry.h"
 
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "game/records/TestRecords.h"
+#include "host/input/DesktopInput.h"
+#include "support/input/SystemKeys.h"
 
 namespace lumenfold {
 namespace {
@@ -32,8 +36,12 @@ protected:
         Run(seconds);
     }
 
-    void Hold(host::Key key, int passes) {
+    /// Holds `key` down for `passes`, then lets go for one; `typed` is what its press types.
+    void Hold(host::Key key, int passes, std::optional<char> typed = std::nullopt) {
         devices.keyboard.report(key, true);
+        if (typed) {
+            devices.keyboard.reportTyped(key, *typed);
+        }
         Run(passes * constants.FrameStep);
         devices.keyboard.report(key, false);
         Run(constants.FrameStep);
@@ -92,9 +100,9 @@ TEST_F(LeaderboardEntryTest, HoldingOnAGlyphChoosesItEverySecond) {
 }
 
 TEST_F(LeaderboardEntryTest, AHeldLetterKeyActsOnceAndBackspaceOnEveryPass) {
-    Hold('x', 20);
+    Hold('x', 20, 'x');
     EXPECT_EQ(Initials(), "___") << "it was down when the entry opened";
-    Hold('q', 5);
+    Hold('q', 5, 'q');
     for (const char character : {'R', '!'}) {
         devices.keyboard.type(character);
         Run(0.1);
@@ -106,9 +114,26 @@ TEST_F(LeaderboardEntryTest, AHeldLetterKeyActsOnceAndBackspaceOnEveryPass) {
     EXPECT_EQ(State(), LeaderboardEntryStateExit);
 }
 
+TEST_F(LeaderboardEntryTest, TheDesktopsKeysEnterWhatTheyTypeWithShift) {
+    host::DesktopInput desktop{devices, core.log};
+    Run(0.5);
+    const auto type = [&](SDL_Keycode code, std::string_view typed) {
+        test::pushKeyDown(code, typed);
+        test::pushKeyUp(code);
+        desktop.poll(constants.FrameStep);
+        Run(0.1);
+    };
+    test::pushKeyDown(SDLK_LSHIFT);
+    type(SDLK_1, "!");
+    type(SDLK_MINUS, "_");
+    type(SDLK_k, "K");
+    test::pushKeyUp(SDLK_LSHIFT);
+    EXPECT_EQ(Initials(), "!_k");
+}
+
 TEST_F(LeaderboardEntryTest, TwentySecondsWithoutTheInputCommitWhateverIsSet) {
     Run(19.0);
-    Hold('j', 1);
+    Hold('j', 1, 'j');
     Run(1.0);
     EXPECT_EQ(State(), LeaderboardEntryStateSelection);
     Run(1.3);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Math.h"
+#include "support/input/SystemKeys.h"
 
 namespace lumenfold::host {
 namespace {
@@ -11,9 +12,10 @@ namespace {
 constexpr double kStep = 1.0 / 30.0;
 
 struct DesktopInputTest : testing::Test {
-    static void sendKey(SDL_Keycode code, bool down) {
-        SDL_Event event{.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP, .keysym = {.sym = code}}};
-        SDL_PushEvent(&event);
+    /// Ends the frame that the keys were read in, and reads the next.
+    void nextFrame() {
+        devices.keyboard.endFrame();
+        input.poll(kStep);
     }
 
     Log log{[](std::string_view) {}};
@@ -43,10 +45,11 @@ TEST_F(DesktopInputTest, APadWorksByLabelAndComesToRestWhenPulledOut) {
 }
 
 TEST_F(DesktopInputTest, KeysStandInForThePadAndNoTapIsLost) {
-    sendKey(SDLK_f, true);
-    sendKey(SDLK_RETURN, true);
-    sendKey(SDLK_RETURN, false);
-    sendKey(SDLK_ESCAPE, true);
+    test::pushKeyDown(SDLK_LSHIFT);
+    test::pushKeyDown(SDLK_f, "F");
+    test::pushKeyDown(SDLK_RETURN);
+    test::pushKeyUp(SDLK_RETURN);
+    test::pushKeyDown(SDLK_ESCAPE);
 
     EXPECT_TRUE(input.poll(kStep).back);
     EXPECT_THAT(devices.pad.sticks, testing::ElementsAre(Vec2{1, 0}, Vec2{}));
@@ -56,6 +59,32 @@ TEST_F(DesktopInputTest, KeysStandInForThePadAndNoTapIsLost) {
     EXPECT_FALSE(input.poll(kStep).back);
     EXPECT_EQ(devices.pad.sticks[0], (Vec2{1, 0}));
     EXPECT_FALSE(devices.pad.button(PadButton::O));
+}
+
+TEST_F(DesktopInputTest, KeysTypeWhatTheLayoutAndShiftMakeOfThemOncePerPress) {
+    test::pushKeyDown(SDLK_LSHIFT);
+    test::pushKeyDown(SDLK_1, "!");
+    test::pushKeyDown(SDLK_EXCLAIM, "!");
+    test::pushKeyUp(SDLK_EXCLAIM);
+    input.poll(kStep);
+    EXPECT_TRUE(devices.keyboard.wasTyped('!'));
+    EXPECT_FALSE(devices.keyboard.wasTyped('1'));
+    EXPECT_TRUE(devices.keyboard.isDown('1'));
+
+    test::pushKeyDown(SDLK_1, "!", /*isRepeat=*/true);
+    nextFrame();
+    EXPECT_FALSE(devices.keyboard.wasTyped('!')) << "a held key types once";
+    EXPECT_TRUE(devices.keyboard.isHeld('!'));
+
+    test::pushKeyUp(SDLK_1);
+    test::pushKeyDown(SDLK_KP_7, "7");
+    test::pushText("\xc3\xa9;");
+    nextFrame();
+    EXPECT_FALSE(devices.keyboard.isHeld('!'));
+    EXPECT_TRUE(devices.keyboard.wasTyped('7') && devices.keyboard.wasTyped(';'));
+    EXPECT_FALSE(devices.keyboard.wasTyped('\xc3') || devices.keyboard.wasTyped('\xa9'));
+    nextFrame();
+    EXPECT_FALSE(devices.keyboard.isHeld('7')) << "a key that the keyboard does not know taps";
 }
 
 TEST(KeyStick, GlidesAlongTheRimInFineStepsFirstAndStopsAtTheDirectionHeld) {

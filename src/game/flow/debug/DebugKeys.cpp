@@ -134,8 +134,8 @@ void DebugKeys::ReadGameKeys(LevelStateMachine& levels) const {
     }
 }
 
-bool DebugKeys::Typed(char key) const {
-    return mUses.keyboard.wasTyped(key);
+bool DebugKeys::Typed(char character) const {
+    return mUses.keyboard.wasTyped(character);
 }
 
 }  // namespace lumenfold

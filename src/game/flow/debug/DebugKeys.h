@@ -27,8 +27,8 @@ public:
 
     explicit DebugKeys(const Dependencies& uses) : mUses(uses) {}
 
-    /// Acts on every key that went down in this pass. Where two show something, the one that is
-    /// tested later wins.
+    /// Acts on every character that a key typed in this pass. Where two show something, the one
+    /// that is tested later wins.
     void PostDebugInput(LevelStateMachine& levels);
 
 private:
@@ -36,7 +36,7 @@ private:
     void ReadViewKeys() const;
     void ReadLookKeys() const;
     void ReadGameKeys(LevelStateMachine& levels) const;
-    bool Typed(char key) const;
+    bool Typed(char character) const;
 
     Dependencies mUses;
     // The buffers of the small pools that were shown last, counted from 1.
