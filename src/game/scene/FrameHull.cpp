@@ -77,8 +77,8 @@ std::vector<double> breaksOf(std::vector<double> offsets) {
     offsets.push_back(0.0);
     offsets.push_back(1.0);
     std::ranges::sort(offsets);
-    const auto repeated = std::ranges::unique(offsets);
-    offsets.erase(repeated.begin(), repeated.end());
+    // Not std::ranges::unique, which Clang 14 cannot compile with the standard library of GCC 12.
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
     return offsets;
 }
 

@@ -102,13 +102,13 @@ std::string TestServer::certificateFile() const {
     return mState->folder.path() + "/certificate.pem";
 }
 
-void TestServer::respond(Responder responder) {
+void TestServer::respondWith(Responder responder) {
     const std::lock_guard lock(mState->mutex);
     mState->responder = std::move(responder);
 }
 
 void TestServer::respond(const Reply& reply) {
-    respond([reply](const std::string&) { return reply; });
+    respondWith([reply](const std::string&) { return reply; });
 }
 
 void TestServer::release() {

@@ -32,7 +32,9 @@ public:
     /// The PEM file of an https server's certificate, which it has signed itself, for 127.0.0.1.
     std::string certificateFile() const;
 
-    void respond(Responder responder);
+    /// Not an overload of `respond`: beside one that takes a function, Clang 14 cannot compile
+    /// `respond({.body = "…"})`.
+    void respondWith(Responder responder);
     void respond(const Reply& reply);
     /// Lets the replies go that hang now.
     void release();
