@@ -1,5 +1,6 @@
 #include <csignal>
 #include <filesystem>
+#include <system_error>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -44,9 +45,11 @@ bool Succeeds(pid_t child) {
     return child > 0 && ::waitpid(child, &status, 0) == child && status == 0;
 }
 
+/// The user without any privileges.
+constexpr uid_t kNobody = 65534;
+
 /// Permissions don't bind root, so the process becomes a user without any.
 bool DropPrivileges() {
-    constexpr uid_t kNobody = 65534;
     return ::geteuid() != 0 || ::seteuid(kNobody) == 0;
 }
 
@@ -162,18 +165,21 @@ TEST_F(RecordTest, EveryDamagedFileIsSetAsideAndTheDefaultsApply) {
 TEST_F(RecordTest, ADamagedFileThatCannotBeMovedAtFirstIsStillNotOverwritten) {
     ASSERT_TRUE(core.files.write(mPath, "rubbish"));
     SetFolderWritable(false);
+    // The run that could not move the file saves again once it can: the folder is handed to it.
+    ASSERT_TRUE(::geteuid() != 0 || ::chown(mFolder.c_str(), kNobody, kNobody) == 0);
     EXPECT_TRUE(Succeeds(Spawn([&] {
         if (!DropPrivileges()) {
             return false;
         }
         Session game(core);
-        return !game.keeper.SaveLeaders() && logged("Not saving until");
+        const bool waits = !game.keeper.SaveLeaders() && logged("Not saving until") &&
+                           *core.files.read(mPath) == "rubbish";
+        std::error_code error;
+        fs::permissions(mFolder, fs::perms::all, error);
+        return waits && !error && game.keeper.SaveLeaders();
     })));
-    EXPECT_EQ(*core.files.read(mPath), "rubbish");
-
-    SetFolderWritable(true);
-    EXPECT_TRUE(Session(core).keeper.SaveLeaders());
     EXPECT_EQ(*core.files.read(mPath + ".damaged-1"), "rubbish");
+    EXPECT_FALSE(Session(core).constants.FirstTimePlay);
 }
 
 TEST_F(RecordTest, WhateverBearsTheNameOfAKeptCopyIsPassedOver) {
